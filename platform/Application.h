@@ -1,0 +1,66 @@
+// The application object's part of the window: its title, the general error
+// handler and the guard every event handler runs through.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+namespace Platform {
+
+QString ApplicationTitle();
+
+// A message box captioned with the application title. A carriage return
+// alone breaks a line.
+void ShowMessage(const QString& text);
+
+// The general error handler: the error's text in a message box.
+void HandleException(const std::exception& e);
+
+// Handler nesting. A handler started by the user runs at depth 0: an error
+// it throws ends it and is shown by the general error handler, and the
+// program goes on. A handler that runs because code changed a control (a
+// check box set from code, a range arrow moved from code) runs nested, so
+// its error stops the command that changed the control as well.
+class HandlerDepth {
+public:
+    static int Current();
+    HandlerDepth();
+    ~HandlerDepth();
+    HandlerDepth(const HandlerDepth&) = delete;
+    HandlerDepth& operator=(const HandlerDepth&) = delete;
+};
+
+// Modal loops start a fresh outermost level: a handler run from inside a
+// modal dialog must not throw into the dialog's event loop.
+class ModalScope {
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+private:
+    int m_saved;
+};
+
+template <class F>
+void RunHandler(F&& f)
+{
+    if (HandlerDepth::Current() > 0) {
+        HandlerDepth nested;
+        std::forward<F>(f)();
+        return;
+    }
+    try {
+        HandlerDepth outer;
+        std::forward<F>(f)();
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+}
+
+} // namespace Platform

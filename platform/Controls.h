@@ -1,0 +1,271 @@
+// The window's controls with the event rules the handlers rely on.
+//
+// Every control has an integer Tag (one handler serves a family of controls
+// and finds its row from the tag) and plain handler slots. What runs a
+// handler is fixed per control:
+//  - TCheckBox: a user click, and SetChecked from code when the state
+//    changes; nothing else.
+//  - TScroller (range arrows): a click on an arrow, and SetPosition from
+//    code with a different value; the handler runs before SetPosition
+//    returns.
+//  - TTrackBar: every scroll notification the user causes, also one that
+//    leaves the position where it was (end of a drag, release of a key);
+//    SetPosition from code clamps and runs nothing.
+//  - TComboBox: a user change of the text or of the choice; selecting an
+//    item or setting the text from code runs nothing.
+//  - TRadioButton: the button becoming selected by the user.
+// A handler run from a user event is guarded (see RunHandler); one run
+// because code changed a control runs nested inside that code.
+#pragma once
+
+#include "Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace Platform {
+
+using TNotifyEvent = std::function<void(QObject* Sender)>;
+using TMouseMoveEvent = std::function<void(QObject* Sender, int X, int Y)>;
+
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clFuchsia = 0xFF00FF;
+
+QColor ToQColor(TColor c);
+TColor FromQColor(const QColor& q);
+
+// The tag of a control created by this layer (0 for anything else).
+int TagOf(const QObject* control);
+
+class TTagged {
+public:
+    int Tag = 0;
+    virtual ~TTagged() = default;
+};
+
+// Background and text colour of a widget, through its palette.
+void SetBackgroundColor(QWidget* w, TColor c);
+void SetFontColor(QWidget* w, TColor c);
+TColor BackgroundColor(const QWidget* w);
+TColor FontColor(const QWidget* w);
+
+class TLabel : public QLabel, public TTagged {
+public:
+    explicit TLabel(QWidget* parent);
+    void SetCaption(const QString& text) { setText(text); }
+    QString Caption() const { return text(); }
+    // Opaque background in a colour (a transparent label shows its parent).
+    void SetColor(TColor c);
+};
+
+// A label with a single border that also reports clicks.
+class TStaticText : public TLabel {
+public:
+    explicit TStaticText(QWidget* parent);
+    TNotifyEvent OnClick;
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class TEdit : public QLineEdit, public TTagged {
+public:
+    explicit TEdit(QWidget* parent);
+    QString Text() const { return text(); }
+    void SetText(const QString& t) { setText(t); setCursorPosition(0); }
+    void SetHint(const QString& h) { m_hint = h; UpdateToolTip(); }
+    QString Hint() const { return m_hint; }
+    void SetShowHint(bool show) { m_showHint = show; UpdateToolTip(); }
+    bool ShowHint() const { return m_showHint; }
+    void SetColor(TColor c) { SetBackgroundColor(this, c); }
+    TColor Color() const { return BackgroundColor(this); }
+    void SetFontColor(TColor c) { Platform::SetFontColor(this, c); }
+    TColor FontColor() const { return Platform::FontColor(this); }
+    TNotifyEvent OnClick;
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void UpdateToolTip() { setToolTip(m_showHint ? m_hint : QString()); }
+    QString m_hint;
+    bool m_showHint = false;
+};
+
+class TButton : public QPushButton, public TTagged {
+public:
+    TButton(const QString& caption, QWidget* parent);
+    TNotifyEvent OnClick;
+    void Click();
+};
+
+class TCheckBox : public QCheckBox, public TTagged {
+public:
+    explicit TCheckBox(QWidget* parent);
+    bool Checked() const { return isChecked(); }
+    // From code: runs OnClick when, and only when, the state changes.
+    void SetChecked(bool value);
+    TNotifyEvent OnClick;
+};
+
+class TRadioButton : public QRadioButton, public TTagged {
+public:
+    explicit TRadioButton(QWidget* parent);
+    bool Checked() const { return isChecked(); }
+    // From code: runs nothing.
+    void SetChecked(bool value);
+    TNotifyEvent OnClick;
+
+private:
+    bool m_fromCode = false;
+};
+
+class TComboBox : public QComboBox, public TTagged {
+public:
+    explicit TComboBox(QWidget* parent);
+    QString Text() const { return currentText(); }
+    // From code: runs nothing.
+    void SetText(const QString& t);
+    // The chosen item, or -1 once the user has typed a text of his own.
+    int ItemIndex() const { return m_itemIndex; }
+    // From code: runs nothing.
+    void SetItemIndex(int index);
+    TNotifyEvent OnChange;
+
+private:
+    int m_itemIndex = -1;
+    bool m_fromCode = false;
+};
+
+class TTrackBar : public QSlider, public TTagged {
+public:
+    explicit TTrackBar(QWidget* parent);
+    int Position() const { return value(); }
+    // From code: clamps to the range, moves the thumb, runs nothing.
+    void SetPosition(int p);
+    void SetRange(int min, int max);
+    TNotifyEvent OnChange;
+    // A scroll notification from the user, as the control raises it.
+    void NotifyChange();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    bool m_fromCode = false;
+};
+
+// The row length slider: a track bar without a selection range (Qt's
+// slider has none to begin with).
+class TMyTrackBar : public TTrackBar {
+public:
+    using TTrackBar::TTrackBar;
+};
+
+// Range arrows: a left and a right arrow side by side.
+class TScroller : public QWidget, public TTagged {
+public:
+    explicit TScroller(QWidget* parent);
+    int Min() const { return m_min; }
+    int Max() const { return m_max; }
+    int Position() const { return m_position; }
+    void SetMin(int v);
+    void SetMax(int v);
+    // A value other than the current one is stored clamped, the control
+    // repaints and OnClick runs before this returns.
+    void SetPosition(int v);
+    TNotifyEvent OnClick;
+    // A click on the left (lower) or right (upper) arrow; an arrow that
+    // cannot move further ignores it.
+    void ClickLeft();
+    void ClickRight();
+    bool LeftEnabled() const { return m_position > m_min; }
+    bool RightEnabled() const { return m_position < m_max; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    int m_min = 0;
+    int m_max = 100;
+    int m_position = 0;
+};
+
+// Spin button: an upper and a lower half, one event per click, repeating
+// while held (first repeat after 400 ms, then every 100 ms); with the focus,
+// the Up and Down keys click the matching half.
+class TSpinButton : public QWidget, public TTagged {
+public:
+    explicit TSpinButton(QWidget* parent);
+    TNotifyEvent OnUpClick;
+    TNotifyEvent OnDownClick;
+    void ClickUp();
+    void ClickDown();
+    static constexpr int FirstRepeatMs = 400;
+    static constexpr int RepeatMs = 100;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    enum class Half { None, Up, Down };
+    void Repeat();
+    Half m_held = Half::None;
+    QTimer m_timer;
+};
+
+// An image that shows a copy of a bitmap and reports mouse moves in client
+// pixels and the mouse leaving it.
+class TMImage : public QWidget, public TTagged {
+public:
+    explicit TMImage(QWidget* parent);
+    // The picture the image shows; drawing on it shows on the next paint.
+    QImage& Picture() { return m_picture; }
+    const QImage& Picture() const { return m_picture; }
+    void ShowCopyOf(const QImage& bitmap);
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnMouseLeave;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QImage m_picture;
+};
+
+class TPanel : public QFrame, public TTagged {
+public:
+    explicit TPanel(QWidget* parent);
+};
+
+class TBevel : public QFrame, public TTagged {
+public:
+    explicit TBevel(QWidget* parent);
+};
+
+} // namespace Platform

@@ -1,0 +1,148 @@
+#include "NumberText.h"
+
+#include <QLocale>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace Platform {
+
+namespace {
+
+char g_separator = 0; // 0: not yet read from the system
+
+locale_t CLocale()
+{
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+EConvertError::EConvertError(const std::string& text)
+    : std::runtime_error("'" + text + "' is not a valid floating point value")
+{
+}
+
+char SystemDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 0x80)
+        return static_cast<char>(point.at(0).unicode());
+    return '.';
+}
+
+char DecimalSeparator()
+{
+    if (g_separator == 0)
+        g_separator = SystemDecimalSeparator();
+    return g_separator;
+}
+
+void SetDecimalSeparator(char sep) { g_separator = sep; }
+
+bool TryStrToFloat(const std::string& text, char sep, long double& value)
+{
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    std::string plain; // the number with '.' as separator, for the C locale
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        plain += text[i++];
+    int digits = 0;
+    bool separatorSeen = false;
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            plain += c;
+            ++digits;
+        } else if (c == sep && !separatorSeen) {
+            plain += '.';
+            separatorSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            plain += text[i++];
+        int expDigits = 0;
+        for (; i < n && IsDigit(text[i]); ++i, ++expDigits)
+            plain += text[i];
+        if (expDigits == 0)
+            return false;
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n)
+        return false;
+
+    errno = 0;
+    char* end = nullptr;
+    const long double v = strtold_l(plain.c_str(), &end, CLocale());
+    if (end != plain.c_str() + plain.size())
+        return false;
+    if (errno == ERANGE && std::isinf(v))
+        return false; // beyond the extended range
+    // An underflow passes silently, as it does in all arithmetic here.
+    value = v;
+    return true;
+}
+
+long double StrToFloat(const std::string& text, char sep)
+{
+    long double v = 0.0L;
+    if (!TryStrToFloat(text, sep, v))
+        throw EConvertError(text);
+    return v;
+}
+
+long double StrToFloat(const std::string& text) { return StrToFloat(text, DecimalSeparator()); }
+
+std::string FormatFixed(int width, int decimals, long double value, char sep)
+{
+    if (decimals < 0)
+        decimals = 0;
+    if (width < 0)
+        width = 0;
+    char buf[6000];
+    const locale_t old = uselocale(CLocale());
+    int len = std::snprintf(buf, sizeof buf, "%.*Lf", decimals, value);
+    uselocale(old);
+    if (len < 0)
+        return std::string();
+    std::string s(buf, static_cast<size_t>(len) < sizeof buf ? static_cast<size_t>(len) : sizeof buf - 1);
+    if (!s.empty() && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos)
+        s.erase(0, 1); // "-0.00" reads as zero to the user
+    for (char& c : s)
+        if (c == '.')
+            c = sep;
+    if (static_cast<int>(s.size()) < width)
+        s.insert(0, static_cast<size_t>(width) - s.size(), ' ');
+    return s;
+}
+
+std::string FormatFixed(int width, int decimals, long double value)
+{
+    return FormatFixed(width, decimals, value, DecimalSeparator());
+}
+
+bool FitsInt64(long double v)
+{
+    // 2^63 is exact in extended precision.
+    return std::isfinite(v) && v > -9223372036854775808.0L - 1.0L && v < 9223372036854775808.0L;
+}
+
+int64_t RoundHalfEven(long double v) { return static_cast<int64_t>(std::nearbyint(v)); }
+
+} // namespace Platform

@@ -1,0 +1,46 @@
+// Number texts as the window reads and writes them: a strict text-to-float
+// conversion and "%*.*f" formatting, both under the system decimal
+// separator. Neither depends on the C library's locale, which Qt sets from
+// the environment: the separator is an explicit setting.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace Platform {
+
+// The text that does not convert, in the message the user sees.
+class EConvertError : public std::runtime_error {
+public:
+    explicit EConvertError(const std::string& text);
+};
+
+// The decimal separator in force: read from the system locale at start,
+// replaceable (tests run under both "." and ",").
+char DecimalSeparator();
+void SetDecimalSeparator(char sep);
+// The separator of the system locale (LC_ALL, LC_NUMERIC, LANG).
+char SystemDecimalSeparator();
+
+// Optional blanks, optional sign, digits with at most one separator, an
+// optional exponent, optional blanks. Anything else, and a value beyond the
+// extended range, throws EConvertError.
+long double StrToFloat(const std::string& text, char sep);
+long double StrToFloat(const std::string& text);
+// True and the value when the text converts; never throws.
+bool TryStrToFloat(const std::string& text, char sep, long double& value);
+
+// printf's "%*.*f" with the given separator: at least width characters
+// (blanks on the left), decimals digits after the separator, exact decimal
+// expansion rounded half to even. A negative decimals count shows none. A
+// value that rounds to zero is shown without a minus sign.
+std::string FormatFixed(int width, int decimals, long double value, char sep);
+std::string FormatFixed(int width, int decimals, long double value);
+
+// Nearest integer, halves to the even neighbour. The value must be finite
+// and fit (callers check with FitsInt64 first where it may not).
+bool FitsInt64(long double v);
+int64_t RoundHalfEven(long double v);
+
+} // namespace Platform

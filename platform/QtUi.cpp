@@ -1,0 +1,77 @@
+// The real dialogs and desktop requests.
+#include "Application.h"
+#include "Controls.h"
+#include "HelpViewer.h"
+#include "Ui.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace Platform {
+
+namespace {
+
+class QtUi final : public IPlatformUi {
+public:
+    void MessageBox(QWidget* parent, const QString& text) override
+    {
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), shown, QMessageBox::Ok, parent);
+        ModalScope modal;
+        box.exec();
+    }
+
+    std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override
+    {
+        ModalScope modal;
+        const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return FromQColor(chosen);
+    }
+
+    std::optional<QString> SaveFileName(QWidget* parent, const QString& initialName) override
+    {
+        QFileDialog dialog(parent, QString(), initialName);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(QStringLiteral(".txt (*.txt)"));
+        dialog.setDefaultSuffix(QStringLiteral("txt"));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+        if (!initialName.isEmpty())
+            dialog.selectFile(initialName);
+        ModalScope modal;
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
+
+    void ShellOpen(QWidget*, const QString& document) override
+    {
+        // The outcome is not looked at: a missing document or one without
+        // an associated program is for the desktop to report.
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(document).absoluteFilePath()));
+    }
+
+    void ShowHelp(QWidget* parent, const QString& helpFile) override
+    {
+        ModalScope modal;
+        ShowHelpContents(parent, helpFile);
+    }
+};
+
+QtUi g_realUi;
+IPlatformUi* g_ui = nullptr;
+
+} // namespace
+
+IPlatformUi& Ui() { return g_ui ? *g_ui : g_realUi; }
+void SetUi(IPlatformUi* ui) { g_ui = ui; }
+
+} // namespace Platform

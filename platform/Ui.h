@@ -1,0 +1,42 @@
+// Everything that waits for the user or reaches outside the program goes
+// through one replaceable interface: message boxes, the colour and save
+// dialogs, the shell's open request and the help request. Tests install a
+// scripted implementation, so nothing blocks and nothing leaves the sandbox.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+namespace Platform {
+
+// A colour as the window's settings hold it: red in the lowest byte, then
+// green, then blue.
+using TColor = uint32_t;
+
+class IPlatformUi {
+public:
+    virtual ~IPlatformUi() = default;
+    // Modal, one OK button, captioned with the application title.
+    virtual void MessageBox(QWidget* parent, const QString& text) = 0;
+    // Modal colour picker opened at initial. Returns the colour chosen, or
+    // nothing when the user cancelled.
+    virtual std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) = 0;
+    // Modal save dialog opened with initialName; default extension "txt",
+    // a prompt before an existing file is replaced. Nothing when cancelled.
+    virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& initialName) = 0;
+    // Ask the desktop to open a document with its associated program.
+    virtual void ShellOpen(QWidget* parent, const QString& document) = 0;
+    // Show the contents of a help file.
+    virtual void ShowHelp(QWidget* parent, const QString& helpFile) = 0;
+};
+
+// The interface in force (the real one unless a test installed another).
+IPlatformUi& Ui();
+// Install ui (not owned); nullptr goes back to the real one.
+void SetUi(IPlatformUi* ui);
+
+} // namespace Platform
