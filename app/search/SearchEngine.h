@@ -1,0 +1,54 @@
+// The equal-voltage search over the voltage profile table, without widgets.
+#pragma once
+
+#include "FormState.h"
+
+#include <vector>
+
+namespace Duna::Search {
+
+struct TToleranceRange {
+    double Start;
+    double End;
+    double Step;
+};
+
+// The tolerance range of the tolerance combo's item; any other index (a
+// typed text gives -1) is the widest range.
+TToleranceRange RangeForItem(int itemIndex);
+
+// The match test of two voltages at tolerance Tol (percent).
+bool VoltagesMatch(const TComplex& Ref, const TComplex& Cand, double Tol);
+
+// The first position of a row's window: LineLen * 10000, rounded half to even.
+int WindowStart(long double lineLen);
+
+// The length a found position stands for: k / 10000, less one wavelength
+// above 1 (exactly 1 stays 1).
+long double LengthForPosition(int k);
+
+struct TSearchInput {
+    // The compared rows' profiles, reference first, in ascending row order
+    // (2 to 4 of them).
+    std::vector<const TProfileRow*> Profiles;
+    // The first window position of each compared row (same order).
+    std::vector<int> Starts;
+    int Window = 300;
+    TToleranceRange Range{};
+};
+
+struct TSearchResult {
+    bool Found = false;
+    // The tolerance of the solution; without one, the first tolerance past
+    // the end of the range (the value the loop stopped at).
+    double Tolerance = 0.0;
+    // On success, the matched position of each compared row (same order).
+    std::vector<int> Positions;
+};
+
+// The search written straight from its definition: the reference.
+TSearchResult LiteralSearch(const TSearchInput& in);
+// The same answer, fast.
+TSearchResult FastSearch(const TSearchInput& in);
+
+} // namespace Duna::Search
