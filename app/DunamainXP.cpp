@@ -1,20 +1,420 @@
 #include "DunamainXP.h"
 
+#include "Application.h"
+#include "NumberText.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
 namespace Duna {
 
+using namespace Platform;
+
 namespace {
+
 QString g_helpFile;
+
+// The window's font: bold sans-serif with Cyrillic glyphs, sized by its
+// character height in pixels.
+QFont WindowFont(int pixels)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    return f;
 }
+
+template <class T>
+T* Place(T* w, int left, int top, int width, int height)
+{
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+// A label that sizes itself to its text, at least as large as laid out.
+TLabel* AutoLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
+{
+    auto* l = new TLabel(parent);
+    l->setText(text);
+    const QSize hint = l->sizeHint();
+    l->setGeometry(left, top, std::max(width, hint.width()), std::max(height, hint.height()));
+    return l;
+}
+
+TLabel* FixedLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
+{
+    auto* l = new TLabel(parent);
+    l->setText(text);
+    l->setGeometry(left, top, width, height);
+    return l;
+}
+
+} // namespace
 
 void SetApplicationHelpFile(const QString& path) { g_helpFile = path; }
 QString ApplicationHelpFile() { return g_helpFile; }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), m_state(std::make_unique<TFormState>())
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), m_state(std::make_unique<TFormState>()),
+      m_diagramBitmap(std::make_unique<QImage>())
 {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("ORVET-DUNA  "));
-    setFixedSize(701, 386);
+    setFont(WindowFont(11));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    Client = new QWidget(this);
+    Client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(Client);
+
+    CreateStaticControls();
+    CreateMenu();
+    SetTabOrder();
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+
+    RunHandler([this] { FormCreate(this); });
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::CreateStaticControls()
+{
+    QWidget* c = Client;
+    Label1 = AutoLabel(c, QStringLiteral("E"), 296, 8, 11, 16);
+    Label2 = AutoLabel(c, QStringLiteral("КСВ"), 408, 8, 30, 16);
+    Label3 = AutoLabel(c, QStringLiteral("IL"), 56, 8, 13, 16);
+    Label4 = AutoLabel(c, QStringLiteral("/IL"), 112, 8, 18, 16);
+    {
+        QFont f = Label4->font();
+        f.setUnderline(true);
+        Label4->setFont(f);
+    }
+    Label5 = AutoLabel(c, QStringLiteral("R"), 176, 8, 12, 16);
+    Label6 = AutoLabel(c, QStringLiteral("X"), 232, 8, 10, 16);
+    Xlb = FixedLabel(c, QStringLiteral("0"), 208, 216, 9, 16);
+    Xlb->setAlignment(Qt::AlignCenter);
+    YLb = FixedLabel(c, QStringLiteral("0"), 144, 128, 9, 16);
+    YLb->setAlignment(Qt::AlignCenter);
+    Label9 = AutoLabel(c, QStringLiteral("jE"), 352, 8, 15, 16);
+    Label10 = AutoLabel(c, QStringLiteral("Rtr"), 472, 8, 21, 16);
+    Label11 = FixedLabel(c, QStringLiteral("Xtr"), 536, 8, 19, 16);
+    Label12 = AutoLabel(c, QStringLiteral("E"), 194, 216, 11, 16);
+    Label13 = AutoLabel(c, QStringLiteral("jE"), 128, 128, 15, 16);
+    Label14 = AutoLabel(c, QStringLiteral("Z0"), 648, 8, 18, 16);
+    Label17 = AutoLabel(c, QStringLiteral("Zin"), 424, 128, 22, 16);
+    Label18 = AutoLabel(c, QStringLiteral("I"), 8, 32, 5, 16);
+    Label19 = AutoLabel(c, QStringLiteral("E"), 7, 75, 11, 16);
+    ScanLb = FixedLabel(c, QString(), 552, 324, 56, 16);
+    ScanLb->setAlignment(Qt::AlignCenter);
+    Label16 = AutoLabel(c, QStringLiteral("%"), 632, 348, 14, 16);
+    Label7 = AutoLabel(c, QStringLiteral("Длина L/Lw"), 432, 152, 84, 16);
+    Bevel1 = Place(new TBevel(c), 344, 150, 257, 49);
+    Label8 = AutoLabel(c, QStringLiteral("Min"), 24, 360, 25, 16);
+    Label20 = AutoLabel(c, QStringLiteral("Max"), 200, 360, 29, 16);
+
+    Button1 = Place(new TButton(QStringLiteral("OK"), c), 320, 344, 59, 25);
+    Button1->setCursor(Qt::PointingHandCursor);
+    Button1->OnClick = [this](QObject* s) { Button1Click(s); };
+
+    LSt = Place(new TStaticText(c), 584, 8, 41, 16);
+    LSt->setText(QStringLiteral("/ L"));
+    LSt->setAlignment(Qt::AlignCenter);
+    LSt->setFont(WindowFont(12));
+    LSt->OnClick = [this](QObject* s) { LStClick(s); };
+
+    for (int r = 1; r <= RowCount; ++r) {
+        auto* sb = Place(new TSpinButton(c), 676, 206 + 32 * (r - 1), 15, 20);
+        sb->Tag = 110 + r;
+        sb->OnDownClick = [this](QObject* s) { SpinButton1DownClick(s); };
+        sb->OnUpClick = [this](QObject* s) { SpinButton1UpClick(s); };
+        SpinButtons[r] = sb;
+    }
+
+    RSumm = Place(new TStaticText(c), 451, 126, 54, 17);
+    RSumm->setText(QStringLiteral("0"));
+    RSumm->SetColor(clWhite);
+    XSum = Place(new TStaticText(c), 512, 126, 54, 17);
+    XSum->setText(QStringLiteral("0"));
+    XSum->SetColor(clWhite);
+
+    ResBut = Place(new TButton(QStringLiteral("Cброс"), c), 392, 344, 57, 25);
+    ResBut->setCursor(Qt::PointingHandCursor);
+    ResBut->OnClick = [this](QObject* s) { ResButClick(s); };
+
+    IRb = Place(new TRadioButton(c), 4, 53, 17, 17);
+    IRb->SetChecked(true);
+    IRb->OnClick = [this](QObject* s) { IRbClick(s); };
+    ERb = Place(new TRadioButton(c), 4, 96, 17, 17);
+    ERb->OnClick = [this](QObject* s) { IRbClick(s); };
+
+    ScanBtn = Place(new TButton(QStringLiteral("Поиск"), c), 464, 344, 57, 25);
+    ScanBtn->setCursor(Qt::PointingHandCursor);
+    ScanBtn->setEnabled(false);
+    ScanBtn->OnClick = [this](QObject* s) { Button2Click(s); };
+
+    Panel1 = Place(new TPanel(c), 386, 24, 249, 209);
+    Panel1->hide();
+    Label15 = FixedLabel(Panel1,
+                         QStringLiteral("Выберите цвет\r\nдля индикации\r\n  отклонения в \r\n   процентах")
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                         112, 48, 119, 64);
+    Label15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    static const char* const bandTexts[8] = {"",     "10 - 20%", "5-10%",    "2-5%",
+                                             "1-2%", "0,5-1%",   "0,2-0,5%", "0,0-0,2%"};
+    for (int k = 1; k <= 7; ++k) {
+        auto* e = Place(new TEdit(Panel1), 24, 8 + 24 * (k - 1), 65, 24);
+        e->SetText(QString::fromUtf8(bandTexts[k]));
+        e->setReadOnly(true);
+        e->Tag = 90 + k;
+        e->OnClick = [this](QObject* s) { Edit1Click(s); };
+        Edits[k] = e;
+    }
+    Button3 = Place(new TButton(QStringLiteral("OK"), Panel1), 96, 184, 75, 17);
+    Button3->OnClick = [this](QObject* s) { Button3Click(s); };
+
+    TrackBar1 = Place(new TTrackBar(c), 49, 352, 150, 33);
+    TrackBar1->SetRange(0, 20);
+    TrackBar1->SetPosition(10);
+    TrackBar1->setCursor(Qt::PointingHandCursor);
+    TrackBar1->OnChange = [this](QObject* s) { TrackBar1Change(s); };
+
+    ZCb = Place(new TComboBox(c), 544, 344, 81, 24);
+    ZCb->addItems({QStringLiteral("0,05-0,2"), QStringLiteral("0,3-0,5"), QStringLiteral("0,6-1.0"),
+                   QStringLiteral("1,25-2,0"), QStringLiteral("2.5-10")});
+    ZCb->setFont(WindowFont(10));
+    ZCb->setCursor(Qt::PointingHandCursor);
+    ZCb->SetItemIndex(-1);
+}
+
+void TForm1::CreateMenu()
+{
+    auto act = [this](QAction* a, void (TForm1::*handler)(QObject*)) {
+        connect(a, &QAction::triggered, this, [this, a, handler] { RunHandler([&] { (this->*handler)(a); }); });
+        return a;
+    };
+
+    Menu1 = menuBar()->addMenu(QStringLiteral("&Mеню"));
+    Save1 = act(Menu1->addAction(QStringLiteral("Save")), &TForm1::Save1Click);
+    N2 = Menu1->addSeparator();
+    N3 = act(Menu1->addAction(QStringLiteral("E&xit")), &TForm1::N3Click);
+
+    N1 = menuBar()->addMenu(QStringLiteral("У&cтановки"));
+    N4 = act(N1->addAction(QStringLiteral("Цвет - %")), &TForm1::N1Click);
+    Scani = N1->addMenu(QStringLiteral("Поиск L/Lw"));
+    SearchWindowGroup = new QActionGroup(this);
+    SearchWindowGroup->setExclusive(true);
+    auto windowItem = [&](const QString& caption, int tag) {
+        QAction* a = Scani->addAction(caption);
+        a->setCheckable(true);
+        a->setData(tag);
+        SearchWindowGroup->addAction(a);
+        return act(a, &TForm1::N2001Click);
+    };
+    N2001 = windowItem(QStringLiteral("0.02"), 121);
+    N3001 = windowItem(QStringLiteral("0.03"), 122);
+    N5001 = windowItem(QStringLiteral("0.05"), 123);
+    N10001 = windowItem(QStringLiteral("0.1"), 124);
+    N0251 = windowItem(QStringLiteral("0.25"), 125);
+    N3001->setChecked(true);
+
+    Help = menuBar()->addMenu(QStringLiteral("Помощь"));
+    Help1 = act(Help->addAction(QStringLiteral("Help")), &TForm1::Help1Click);
+    readm = act(Help->addAction(QStringLiteral("Readme.txt")), &TForm1::readmClick);
+    About1 = act(Help->addAction(QStringLiteral("About")), &TForm1::About1Click);
+}
+
+void TForm1::SetTabOrder()
+{
+    QWidget* order[] = {Button1,        LSt,  SpinButtons[1], SpinButtons[2], SpinButtons[3],
+                        SpinButtons[4], RSumm, XSum,          ResBut,         IRb,
+                        ERb,            ScanBtn, Panel1,      TrackBar1,      ZCb};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+TEdit* TForm1::RowEdit(int row, TRowColumn column) const
+{
+    return static_cast<TEdit*>(m_state->RowControls[row][column]);
+}
+
+TComboBox* TForm1::Z0BoxOf(int row) const { return static_cast<TComboBox*>(m_state->RowControls[row][Z0Box]); }
+
+void TForm1::RequestClose()
+{
+    if (m_closeRequested)
+        return;
+    m_closeRequested = true;
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
+// ------------------------------------------------------------- start-up
+
+void TForm1::FormCreate(QObject*)
+{
+    TFormState& s = *m_state;
+    CreateLenBars();
+    CreateRowControls();
+    CreateDiagram();
+    CreateRangeArrows();
+    s.StartingUp = false;
+    CreateRowChecks();
+    CreateRangeLabels();
+    CreateLenLabels();
+    ZCb->SetItemIndex(0);
+    DrawEmptyDiagram();
+    for (int r = 1; r <= RowCount; ++r) {
+        s.LenMax[r] = 100;
+        s.LenMin[r] = 0;
+        s.LenStep[r] = (s.LenMax[r] - s.LenMin[r]) / 100;
+    }
+    s.VectorTipX = 0;
+    s.VectorTipY = 0;
+    s.CurrentMode = IRb->Checked();
+    LoadDevColors();
+    ScbClick(nullptr);
+
+    // Controls created at start-up follow the static ones in the tab order.
+    QWidget* last = ZCb;
+    for (QWidget* w : Client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->focusPolicy() == Qt::NoFocus || w == ZCb)
+            continue;
+        bool isStatic = false;
+        for (QWidget* st : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(LSt), static_cast<QWidget*>(RSumm),
+                            static_cast<QWidget*>(XSum), static_cast<QWidget*>(ResBut), static_cast<QWidget*>(IRb),
+                            static_cast<QWidget*>(ERb), static_cast<QWidget*>(ScanBtn), static_cast<QWidget*>(Panel1),
+                            static_cast<QWidget*>(TrackBar1)})
+            isStatic = isStatic || st == w;
+        for (int r = 1; r <= RowCount; ++r)
+            isStatic = isStatic || w == SpinButtons[r];
+        if (isStatic)
+            continue;
+        QWidget::setTabOrder(last, w);
+        last = w;
+    }
+}
+
+bool TForm1::DecimalCommaProbe()
+{
+    long double v = 0;
+    return !TryStrToFloat("1.1", DecimalSeparator(), v);
+}
+
+void TForm1::CreateRowControls()
+{
+    TFormState& s = *m_state;
+    for (int r = 1; r <= RowCount; ++r) {
+        const int top = 25 * r;
+        for (int col = DriveMagEdit; col <= LenEdit; ++col) {
+            auto* e = new TEdit(Client);
+            const int left = 30 + 60 * (col - 1);
+            e->setGeometry(left, top, 60, col == DriveMagEdit ? 22 : 20);
+            e->SetText(QStringLiteral("0"));
+            if (col >= EEdit)
+                e->setReadOnly(true);
+            if (col == REdit) {
+                e->SetHint(QStringLiteral("Resistans"));
+                e->SetShowHint(true);
+            } else if (col == XEdit) {
+                e->SetHint(QStringLiteral("Reaktans"));
+                e->SetShowHint(true);
+            } else if (col == EEdit) {
+                e->SetShowHint(true);
+            }
+            s.RowControls[r][col] = e;
+        }
+        auto* z = new TComboBox(Client);
+        z->setGeometry(630, top, 60, 20);
+        z->addItem(QStringLiteral("25"));
+        s.DecimalComma = DecimalCommaProbe();
+        z->addItem(s.DecimalComma ? QStringLiteral("37,5") : QStringLiteral("37.5"));
+        for (const char* item : {"50", "75", "100", "240", "300", "450", "600"})
+            z->addItem(QString::fromLatin1(item));
+        z->SetText(QStringLiteral("50"));
+        z->OnChange = [this](QObject* snd) { EZWChange(snd); };
+        s.RowControls[r][Z0Box] = z;
+    }
+}
+
+void TForm1::CreateRowChecks()
+{
+    TFormState& s = *m_state;
+    for (int r = 1; r <= RowCount; ++r) {
+        auto* cb = new TCheckBox(Client);
+        cb->setGeometry(s.LenBars[r]->x() - 44, s.LenBars[r]->y() + 8, 17, 17);
+        cb->setVisible(true);
+        cb->setEnabled(false);
+        cb->Tag = 40 + r;
+        cb->OnClick = [this](QObject* snd) { ScbClick(snd); };
+        s.RowChecks[r] = cb;
+    }
+}
+
+void TForm1::CreateRangeLabels()
+{
+    TFormState& s = *m_state;
+    for (int k = 1; k <= 8; ++k) {
+        const int r = (k - 1) % 4 + 1;
+        auto* l = new TLabel(Client);
+        l->setAlignment(Qt::AlignCenter);
+        SetFontColor(l, clWhite);
+        l->SetColor(RowColor(r));
+        if (k <= 4) {
+            l->setText(QStringLiteral("0,0"));
+            l->setGeometry(s.MinArrows[r]->x() - 3, s.MinArrows[r]->y() - 16, 25, 13);
+        } else {
+            l->setText(QStringLiteral("1,0"));
+            l->setGeometry(s.MaxArrows[r]->x(), s.MaxArrows[r]->y() - 16, 25, 13);
+        }
+        l->setVisible(true);
+        s.RangeLabels[k] = l;
+    }
+}
+
+void TForm1::CreateLenLabels()
+{
+    TFormState& s = *m_state;
+    for (int r = 1; r <= RowCount; ++r) {
+        auto* l = new TLabel(Client);
+        l->setGeometry(352 + 65 * (r - 1), 176, 45, 16);
+        l->setVisible(true);
+        SetFontColor(l, clWhite);
+        l->SetColor(RowColor(r));
+        l->setText(QStringLiteral("0,0000"));
+        s.LenLabels[r] = l;
+    }
+}
+
+// Reads row r's texts into its drive, load and line impedance, in the order
+// magnitude, phase, R, X, Z0. A text that does not convert stops the command
+// there; what was complete before it stays.
+void TForm1::ReadRowInputs(int r)
+{
+    TFormState& s = *m_state;
+    const long double m = StrToFloat(RowEdit(r, DriveMagEdit)->Text().toStdString());
+    const long double p = StrToFloat(RowEdit(r, DrivePhaseEdit)->Text().toStdString()) * XMat::Pi / 180.0L;
+    s.FeedRows[r].Drive = XMat::ComplexMake(0, 0, m, p);
+    const long double re = StrToFloat(RowEdit(r, REdit)->Text().toStdString());
+    const long double im = StrToFloat(RowEdit(r, XEdit)->Text().toStdString());
+    s.FeedRows[r].Load = XMat::ComplexMake(re, im, 0, 0);
+    const long double z0 = StrToFloat(Z0BoxOf(r)->Text().toStdString());
+    s.LineZ0[r] = XMat::ComplexMake(z0, 0, 0, 0);
+}
+
+bool TForm1::RowActive(int r) const { return m_state->FeedRows[r].Drive.Modulus != 0.0L; }
 
 } // namespace Duna

@@ -1,16 +1,28 @@
-// The main window.
+// The main window: its controls, its state and every handler. The handlers
+// are defined next to the subsystem they belong to (feed/, length/,
+// diagram/, search/, shell/); this file and DunamainXP.cpp hold the window,
+// its layout and start-up.
 #pragma once
 
+#include "Controls.h"
 #include "FormState.h"
 
 #include <QMainWindow>
 
 #include <memory>
 
+class QAction;
+class QActionGroup;
+class QMenu;
+
 namespace Duna {
 
+// The help file the Help command shows (set by the program entry).
 void SetApplicationHelpFile(const QString& path);
 QString ApplicationHelpFile();
+
+// The colour file, in the current directory.
+inline const QString ColourFileName = QStringLiteral("dunacl.cl");
 
 class TForm1 : public QMainWindow {
 public:
@@ -18,9 +30,159 @@ public:
     ~TForm1() override;
 
     TFormState& State() { return *m_state; }
+    const TFormState& State() const { return *m_state; }
+
+    // The row controls by row and column.
+    Platform::TEdit* RowEdit(int row, TRowColumn column) const;
+    Platform::TComboBox* Z0BoxOf(int row) const;
+
+    // True once the guard of the number display has asked the window to
+    // close (it closes when the running event has finished).
+    bool CloseRequested() const { return m_closeRequested; }
+
+    // ---- start-up (DunamainXP.cpp)
+    void FormCreate(QObject* Sender);
+    void CreateRowControls();
+    void CreateRowChecks();
+    void CreateRangeLabels();
+    void CreateLenLabels();
+    bool DecimalCommaProbe();
+    void ReadRowInputs(int r);
+    bool RowActive(int r) const;
+
+    // ---- menu commands (MenuCommands.cpp)
+    void N3Click(QObject* Sender);
+    void Help1Click(QObject* Sender);
+    void readmClick(QObject* Sender);
+    void About1Click(QObject* Sender);
+
+    // ---- row evaluation (feed/RowEvaluation.cpp)
+    void EvaluateRow(int a);
+    int DigitBudget(int budget, long double value);
+    void ColourDeviations(int a);
+    void ShowParallelImpedance();
+
+    // ---- feed-table commands (feed/FeedCommands.cpp)
+    void Button1Click(QObject* Sender);
+    void ResButClick(QObject* Sender);
+    void IRbClick(QObject* Sender);
+    void ScbClick(QObject* Sender);
+    void EZWChange(QObject* Sender);
+
+    // ---- length controls (length/LengthControls.cpp)
+    void CreateLenBars();
+    void CreateRangeArrows();
+    void TB1Change(QObject* Sender);
+    void Sc2Click(QObject* Sender);
+    void Sc1Click(QObject* Sender);
+    void ApplyLenRange(int r);
+    long double LengthForPosition(int r, int p) const;
+    int PositionForLength(int r) const;
+    void SpinButton1DownClick(QObject* Sender);
+    void SpinButton1UpClick(QObject* Sender);
+    void LStClick(QObject* Sender);
+    QString LengthText(int r) const;
+
+    // ---- vector diagram (diagram/Diagram.cpp)
+    void CreateDiagram();
+    void DrawEmptyDiagram();
+    void ClearDiagram();
+    void DrawLoci();
+    void DrawPresentVectors();
+    void AutoScaleDiagram();
+    void TrackBar1Change(QObject* Sender);
+    void Image1MouseMove(QObject* Sender, int X, int Y);
+    void CMMouseLeave(QObject* Sender);
+
+    // ---- search (search/Search.cpp)
+    void BuildProfile();
+    void Button2Click(QObject* Sender);
+    void N2001Click(QObject* Sender);
+
+    // ---- colour settings (shell/ColourSettings.cpp)
+    void LoadDevColors();
+    void N1Click(QObject* Sender);
+    void Edit1Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+
+    // ---- report (shell/Report.cpp)
+    void Save1Click(QObject* Sender);
+
+    // ---- the window's static controls
+    Platform::TLabel* Label1 = nullptr;
+    Platform::TLabel* Label2 = nullptr;
+    Platform::TLabel* Label3 = nullptr;
+    Platform::TLabel* Label4 = nullptr;
+    Platform::TLabel* Label5 = nullptr;
+    Platform::TLabel* Label6 = nullptr;
+    Platform::TLabel* Xlb = nullptr;
+    Platform::TLabel* YLb = nullptr;
+    Platform::TLabel* Label9 = nullptr;
+    Platform::TLabel* Label10 = nullptr;
+    Platform::TLabel* Label11 = nullptr;
+    Platform::TLabel* Label12 = nullptr;
+    Platform::TLabel* Label13 = nullptr;
+    Platform::TLabel* Label14 = nullptr;
+    Platform::TLabel* Label17 = nullptr;
+    Platform::TLabel* Label18 = nullptr;
+    Platform::TLabel* Label19 = nullptr;
+    Platform::TLabel* ScanLb = nullptr;
+    Platform::TLabel* Label16 = nullptr;
+    Platform::TLabel* Label7 = nullptr;
+    Platform::TBevel* Bevel1 = nullptr;
+    Platform::TLabel* Label8 = nullptr;
+    Platform::TLabel* Label20 = nullptr;
+    Platform::TButton* Button1 = nullptr;
+    Platform::TStaticText* LSt = nullptr;
+    std::array<Platform::TSpinButton*, RowCount + 1> SpinButtons{}; // SpinButton1..4
+    Platform::TStaticText* RSumm = nullptr;
+    Platform::TStaticText* XSum = nullptr;
+    Platform::TButton* ResBut = nullptr;
+    Platform::TRadioButton* IRb = nullptr;
+    Platform::TRadioButton* ERb = nullptr;
+    Platform::TButton* ScanBtn = nullptr;
+    Platform::TPanel* Panel1 = nullptr;
+    Platform::TTrackBar* TrackBar1 = nullptr;
+    Platform::TComboBox* ZCb = nullptr;
+    // the colour panel's contents
+    Platform::TLabel* Label15 = nullptr;
+    std::array<Platform::TEdit*, 8> Edits{}; // Edit1..Edit7 at 1..7
+    Platform::TButton* Button3 = nullptr;
+
+    // ---- the main menu
+    QMenu* Menu1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N3 = nullptr;
+    QMenu* N1 = nullptr;
+    QAction* N4 = nullptr;
+    QMenu* Scani = nullptr;
+    QAction* N2001 = nullptr;
+    QAction* N3001 = nullptr;
+    QAction* N5001 = nullptr;
+    QAction* N10001 = nullptr;
+    QAction* N0251 = nullptr;
+    QActionGroup* SearchWindowGroup = nullptr;
+    QMenu* Help = nullptr;
+    QAction* Help1 = nullptr;
+    QAction* readm = nullptr;
+    QAction* About1 = nullptr;
+
+    // The client area below the menu bar, 701 x 386.
+    QWidget* Client = nullptr;
+
+    static constexpr int ClientWidth = 701;
+    static constexpr int ClientHeight = 386;
 
 private:
+    void CreateStaticControls();
+    void CreateMenu();
+    void SetTabOrder();
+    void RequestClose();
+
     std::unique_ptr<TFormState> m_state;
+    std::unique_ptr<QImage> m_diagramBitmap;
+    bool m_closeRequested = false;
 };
 
 } // namespace Duna

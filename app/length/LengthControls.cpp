@@ -1,0 +1,194 @@
+// Each line's length: slider, range arrows, spin button, and the unit of
+// the length column.
+#include "DunamainXP.h"
+
+#include "NumberText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Duna {
+
+using namespace Platform;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Round half to even into an int; out-of-range values saturate (the
+// slider clamps them anyway).
+int RoundToInt(long double v)
+{
+    if (std::isnan(v))
+        return 0;
+    const long double r = std::nearbyint(v);
+    if (r > static_cast<long double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (r < static_cast<long double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
+
+} // namespace
+
+void TForm1::CreateLenBars()
+{
+    for (int r = 1; r <= RowCount; ++r) {
+        auto* bar = new TMyTrackBar(Client);
+        bar->SetRange(0, 100);
+        bar->setGeometry(288, 200 + 32 * (r - 1), 361, 25);
+        bar->OnChange = [this](QObject* s) { TB1Change(s); };
+        bar->Tag = r;
+        bar->setVisible(true);
+        bar->setEnabled(true);
+        m_state->LenBars[r] = bar;
+    }
+}
+
+void TForm1::CreateRangeArrows()
+{
+    TFormState& s = *m_state;
+    for (int r = 1; r <= RowCount; ++r) {
+        TMyTrackBar* bar = s.LenBars[r];
+        auto* lower = new TScroller(Client);
+        lower->setGeometry(bar->x() - 24, bar->y() + 10, 23, 13);
+        lower->SetMin(0);
+        lower->SetMax(9);
+        lower->SetPosition(0);
+        lower->OnClick = [this](QObject* snd) { Sc2Click(snd); };
+        lower->Tag = 100 + r;
+        s.MinArrows[r] = lower;
+
+        auto* upper = new TScroller(Client);
+        upper->setGeometry(bar->x() + bar->width(), bar->y() + 10, 23, 13);
+        upper->SetMin(1);
+        upper->SetMax(10);
+        upper->SetPosition(10);
+        upper->OnClick = [this](QObject* snd) { Sc1Click(snd); };
+        upper->Tag = 110 + r;
+        s.MaxArrows[r] = upper;
+    }
+}
+
+long double TForm1::LengthForPosition(int r, int p) const
+{
+    const TFormState& s = *m_state;
+    return (static_cast<long double>(p) * s.LenStep[r] + s.LenMin[r]) / 100.0L;
+}
+
+int TForm1::PositionForLength(int r) const
+{
+    const TFormState& s = *m_state;
+    return RoundToInt((s.LineLen[r] - s.LenMin[r] / 100.0L) * 100.0L / s.LenStep[r]);
+}
+
+void TForm1::TB1Change(QObject* Sender)
+{
+    TFormState& s = *m_state;
+    if (s.InputsChanged) {
+        Button1Click(nullptr);
+        s.InputsChanged = false;
+    }
+    auto* bar = static_cast<TTrackBar*>(Sender);
+    const int r = bar->Tag;
+    s.LineLen[r] = LengthForPosition(r, bar->Position());
+    EvaluateRow(r);
+}
+
+void TForm1::Sc2Click(QObject* Sender)
+{
+    TFormState& s = *m_state;
+    auto* arrow = static_cast<TScroller*>(Sender);
+    const int r = arrow->Tag - 100;
+    if (s.MinArrows[r]->Position() == s.MaxArrows[r]->Position())
+        s.MinArrows[r]->SetPosition(s.MinArrows[r]->Position() - 1); // springs back, nested
+    const long double v = 10.0L * arrow->Position();
+    if (v < s.LenMax[r]) {
+        s.LenMin[r] = v;
+        s.RangeLabels[r]->SetCaption(Q(FormatFixed(1, 1, s.LenMin[r] / 100.0L)));
+        ApplyLenRange(r);
+    }
+}
+
+void TForm1::Sc1Click(QObject* Sender)
+{
+    TFormState& s = *m_state;
+    if (s.StartingUp)
+        return;
+    auto* arrow = static_cast<TScroller*>(Sender);
+    const int r = arrow->Tag - 110;
+    if (s.MaxArrows[r]->Position() == s.MinArrows[r]->Position())
+        s.MaxArrows[r]->SetPosition(s.MaxArrows[r]->Position() + 1); // springs back, nested
+    const long double v = 10.0L * arrow->Position();
+    if (v > s.LenMin[r]) {
+        s.LenMax[r] = v;
+        s.RangeLabels[4 + r]->SetCaption(Q(FormatFixed(1, 1, s.LenMax[r] / 100.0L)));
+        ApplyLenRange(r);
+    }
+}
+
+void TForm1::ApplyLenRange(int r)
+{
+    TFormState& s = *m_state;
+    s.LenStep[r] = (s.LenMax[r] - s.LenMin[r]) / 100.0L;
+    s.LenBars[r]->SetPosition(PositionForLength(r));
+}
+
+void TForm1::SpinButton1DownClick(QObject* Sender)
+{
+    TFormState& s = *m_state;
+    const int r = TagOf(Sender) - 110;
+    const int p = s.LenBars[r]->Position();
+    if (p <= 0) {
+        s.FineCount[r] = 0;
+        return;
+    }
+    s.FineCount[r] -= 1;
+    if (s.FineCount[r] < 0) {
+        s.LenBars[r]->SetPosition(p - 1);
+        s.FineCount[r] = static_cast<int32_t>(Platform::RoundHalfEven(s.LenStep[r] * 100.0L));
+    }
+    if (s.LineLen[r] > 0)
+        s.LineLen[r] = s.LineLen[r] - 0.0001L;
+    EvaluateRow(r);
+}
+
+void TForm1::SpinButton1UpClick(QObject* Sender)
+{
+    TFormState& s = *m_state;
+    const int r = TagOf(Sender) - 110;
+    const int p = s.LenBars[r]->Position();
+    if (p >= 100) {
+        s.FineCount[r] = 0;
+        return;
+    }
+    s.FineCount[r] += 1;
+    if (static_cast<int64_t>(s.FineCount[r]) > Platform::RoundHalfEven(s.LenStep[r] * 100.0L)) {
+        s.LenBars[r]->SetPosition(p + 1);
+        s.FineCount[r] = 0;
+    }
+    if (s.LineLen[r] < 1)
+        s.LineLen[r] = s.LineLen[r] + 0.0001L;
+    if (s.LineLen[r] > 1)
+        s.LineLen[r] = s.LineLen[r] - 1;
+    EvaluateRow(r);
+}
+
+QString TForm1::LengthText(int r) const
+{
+    const TFormState& s = *m_state;
+    if (s.LenAsFraction)
+        return Q(FormatFixed(1, 4, s.LineLen[r]));
+    return Q(FormatFixed(3, 2, s.LineLen[r] * 360.0L));
+}
+
+void TForm1::LStClick(QObject*)
+{
+    TFormState& s = *m_state;
+    s.LenAsFraction = !s.LenAsFraction;
+    LSt->SetCaption(s.LenAsFraction ? QStringLiteral("L") : QStringLiteral("/ L"));
+    for (int r = 1; r <= RowCount; ++r)
+        RowEdit(r, LenEdit)->SetText(LengthText(r));
+}
+
+} // namespace Duna

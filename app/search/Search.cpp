@@ -1,0 +1,99 @@
+// The profile table and the equal-voltage search, as the window runs them.
+#include "DunamainXP.h"
+#include "ProfileBuilder.h"
+#include "SearchEngine.h"
+
+#include "Application.h"
+#include "NumberText.h"
+
+#include <QAction>
+
+namespace Duna {
+
+using namespace Platform;
+
+void TForm1::BuildProfile()
+{
+    TFormState& s = *m_state;
+    for (int r = 1; r <= RowCount; ++r)
+        Search::BuildProfileRow(s.FeedRows[r], s.LineZ0[r], s.CurrentMode, s.Profile[r]);
+}
+
+void TForm1::Button2Click(QObject*)
+{
+    TFormState& s = *m_state;
+    ScbClick(nullptr);
+    if (s.CheckedCount < 2) {
+        ShowMessage(QStringLiteral("Для поиска должнo быть отмечено не менее 2-х строк."));
+        return;
+    }
+    ScanBtn->setEnabled(false);
+    // Whatever stops the search on the way, the button comes back.
+    struct ReEnable {
+        TButton* button;
+        ~ReEnable() { button->setEnabled(true); }
+    } reEnable{ScanBtn};
+    ScanLb->SetCaption(QString());
+
+    const Search::TToleranceRange range = Search::RangeForItem(ZCb->ItemIndex());
+    s.Tolerance = range.Start;
+    s.ToleranceEnd = range.End;
+
+    Search::TSearchInput in;
+    std::vector<int> rows;
+    for (int r = 1; r <= RowCount; ++r) {
+        if (!s.RowChecks[r]->Checked())
+            continue;
+        rows.push_back(r);
+        in.Profiles.push_back(&s.Profile[r]);
+        in.Starts.push_back(Search::WindowStart(s.LineLen[r]));
+    }
+    in.Window = s.SearchWindow;
+    in.Range = range;
+
+    if (s.Tolerance <= s.ToleranceEnd)
+        s.SearchRunning = true;
+    const Search::TSearchResult result = Search::FastSearch(in);
+    s.Tolerance = result.Tolerance;
+    if (!result.Found) {
+        ShowMessage(QStringLiteral("Решение при заданных параметрах не найдено."));
+        return;
+    }
+    for (size_t n = 0; n < rows.size(); ++n) {
+        const int r = rows[n];
+        s.LineLen[r] = Search::LengthForPosition(result.Positions[n]);
+        s.LenBars[r]->SetPosition(PositionForLength(r));
+        EvaluateRow(r);
+    }
+    ScanLb->SetCaption(QString::fromStdString(FormatFixed(3, 2, s.Tolerance)) + QStringLiteral("%"));
+    s.SearchRunning = false;
+}
+
+void TForm1::N2001Click(QObject* Sender)
+{
+    auto* item = qobject_cast<QAction*>(Sender);
+    if (!item)
+        return;
+    switch (item->data().toInt()) {
+    case 121:
+        m_state->SearchWindow = 200;
+        break;
+    case 122:
+        m_state->SearchWindow = 300;
+        break;
+    case 123:
+        m_state->SearchWindow = 500;
+        break;
+    case 124:
+        m_state->SearchWindow = 1000;
+        break;
+    case 125:
+        m_state->SearchWindow = 2500;
+        break;
+    default:
+        break;
+    }
+    item->setChecked(true);
+}
+
+} // namespace Duna

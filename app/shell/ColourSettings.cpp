@@ -1,0 +1,59 @@
+// The deviation colours: the panel, the colour dialog and the colour file.
+#include "ColourFile.h"
+#include "DunamainXP.h"
+
+#include "Application.h"
+
+namespace Duna {
+
+using namespace Platform;
+
+void TForm1::LoadDevColors()
+{
+    const Shell::TColourLoad load = Shell::LoadColourFile(ColourFileName, m_state->DevColors);
+    switch (load.Result) {
+    case Shell::TColourLoad::Loaded:
+        break;
+    case Shell::TColourLoad::NotFound:
+        ShowMessage(QStringLiteral("  File \"dunacl.cl\" не найден\rПроизведите настройку цветов"));
+        N1Click(nullptr);
+        break;
+    case Shell::TColourLoad::ReadError:
+        // The colours read in full are kept; start-up goes on.
+        ShowMessage(load.Error);
+        break;
+    }
+}
+
+void TForm1::N1Click(QObject*)
+{
+    for (int k = 1; k <= 7; ++k)
+        Edits[k]->SetColor(m_state->DevColors[k]);
+    Panel1->raise();
+    Panel1->show();
+}
+
+void TForm1::Edit1Click(QObject* Sender)
+{
+    auto* edit = dynamic_cast<TEdit*>(Sender);
+    if (!edit)
+        return;
+    const int k = edit->Tag - 90;
+    if (k < 1 || k > 7)
+        return;
+    // A cancelled dialog leaves the colour it was opened with.
+    const TColor chosen = Ui().ChooseColor(this, edit->Color()).value_or(edit->Color());
+    edit->SetColor(chosen);
+    m_state->DevColors[k] = chosen;
+}
+
+void TForm1::Button3Click(QObject*)
+{
+    Panel1->hide();
+    Panel1->lower();
+    const QString error = Shell::SaveColourFile(ColourFileName, m_state->DevColors);
+    if (!error.isEmpty())
+        ShowMessage(error);
+}
+
+} // namespace Duna
