@@ -1,1 +1,113 @@
-// placeholder
+#include "ColourFile.h"
+
+#include <QByteArray>
+#include <QFile>
+
+namespace Duna::Shell {
+
+namespace {
+
+constexpr int kRecords = 7;
+constexpr qint64 kRecordSize = 4;
+constexpr qint64 kFileBytes = kRecords * kRecordSize; // 28
+
+// The text shown to the user when the file system refuses us. Qt fills
+// errorString() from the system's message; an empty one would leave the
+// user with a blank message box, so fall back to a plain description.
+QString ErrorText(const QFile& file, const char* fallback)
+{
+    const QString text = file.errorString();
+    if (text.isEmpty() || text == QLatin1String("Unknown error"))
+        return QString::fromLatin1(fallback);
+    return text;
+}
+
+Platform::TColor RecordAt(const QByteArray& bytes, int index)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + index * kRecordSize;
+    return Platform::TColor(p[0]) | (Platform::TColor(p[1]) << 8) | (Platform::TColor(p[2]) << 16) |
+           (Platform::TColor(p[3]) << 24);
+}
+
+} // namespace
+
+TColourLoad LoadColourFile(const QString& path, TDevColors& colours)
+{
+    TColourLoad result;
+
+    // Reading needs no more than read access: a colour file on a read-only
+    // medium or with its write bit cleared still gives its colours.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.Result = TColourLoad::NotFound;
+        return result;
+    }
+
+    // Only the first 28 bytes belong to us; whatever follows is left alone.
+    // A plain file gives everything in one read, but a pipe or a network
+    // file may hand it over in pieces, so keep asking until EOF.
+    QByteArray bytes;
+    bool failed = false;
+    while (bytes.size() < kFileBytes) {
+        const QByteArray piece = file.read(kFileBytes - bytes.size());
+        if (piece.isEmpty()) {
+            // read() gives an empty array both at EOF and on error; only
+            // the error state tells them apart.
+            failed = file.error() != QFileDevice::NoError;
+            break;
+        }
+        bytes += piece;
+    }
+
+    // Records read in full are kept even when the rest is missing: the user
+    // sees which bands came through, the others keep their colours.
+    const int whole = int(bytes.size() / kRecordSize);
+    for (int k = 0; k < whole; ++k)
+        colours[std::size_t(k + 1)] = RecordAt(bytes, k);
+
+    if (failed) {
+        result.Result = TColourLoad::ReadError;
+        result.Error = QStringLiteral("Read error: ") + ErrorText(file, "input failed");
+    } else if (whole < kRecords) {
+        result.Result = TColourLoad::ReadError;
+        result.Error = QStringLiteral("Read beyond end of file");
+    }
+    return result;
+}
+
+QString SaveColourFile(const QString& path, const TDevColors& colours)
+{
+    QByteArray bytes;
+    bytes.reserve(kFileBytes);
+    for (int k = 1; k <= kRecords; ++k) {
+        const Platform::TColor c = colours[std::size_t(k)];
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((c >> shift) & 0xFF));
+    }
+
+    // ReadWrite creates a missing file and, unlike WriteOnly, does not
+    // truncate an existing one: a longer file keeps its tail.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return ErrorText(file, "File access denied");
+
+    // A fresh open stands at byte 0, so the records go over the first 28.
+    if (file.write(bytes) != kFileBytes) {
+        const QString text = ErrorText(file, "Disk write error");
+        file.close();
+        return text;
+    }
+
+    // Buffered bytes reach the disk only here; a full disk shows up now.
+    if (!file.flush()) {
+        const QString text = ErrorText(file, "Disk write error");
+        file.close();
+        return text;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return ErrorText(file, "Disk write error");
+    return {};
+}
+
+} // namespace Duna::Shell
