@@ -53,7 +53,9 @@ orvet_setup() {
 
     # The widget tests link Qt6::Test; make sure the package really brought it.
     local qt6test_dir
-    qt6test_dir="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)/cmake/Qt6Test"
+    local multiarch
+    multiarch=$(gcc -print-multiarch 2>/dev/null || true)
+    qt6test_dir="/usr/lib/${multiarch:-x86_64-linux-gnu}/cmake/Qt6Test"
     if [ ! -d "$qt6test_dir" ]; then
         echo "setup: Qt 6 Test CMake package not found at $qt6test_dir (expected from qt6-base-dev)" >&2
         return 1
