@@ -115,13 +115,17 @@ std::string FormatFixed(int width, int decimals, long double value, char sep)
         decimals = 0;
     if (width < 0)
         width = 0;
-    char buf[6000];
+    // The largest extended value alone has 4933 integer digits, and the
+    // count of decimals is the caller's: size the text from a first pass.
     const locale_t old = uselocale(CLocale());
-    int len = std::snprintf(buf, sizeof buf, "%.*Lf", decimals, value);
+    const int len = std::snprintf(nullptr, 0, "%.*Lf", decimals, value);
+    std::string s;
+    if (len > 0) {
+        s.resize(static_cast<size_t>(len) + 1);
+        std::snprintf(s.data(), s.size(), "%.*Lf", decimals, value);
+        s.resize(static_cast<size_t>(len));
+    }
     uselocale(old);
-    if (len < 0)
-        return std::string();
-    std::string s(buf, static_cast<size_t>(len) < sizeof buf ? static_cast<size_t>(len) : sizeof buf - 1);
     if (!s.empty() && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos)
         s.erase(0, 1); // "-0.00" reads as zero to the user
     for (char& c : s)
@@ -139,8 +143,12 @@ std::string FormatFixed(int width, int decimals, long double value)
 
 bool FitsInt64(long double v)
 {
-    // 2^63 is exact in extended precision.
-    return std::isfinite(v) && v > -9223372036854775808.0L - 1.0L && v < 9223372036854775808.0L;
+    // Judged on the rounded value: 2^63 - 0.5 is below 2^63 but rounds to it.
+    // Both ends are exact in extended precision.
+    if (!std::isfinite(v))
+        return false;
+    const long double r = std::nearbyint(v);
+    return r >= -9223372036854775808.0L && r < 9223372036854775808.0L;
 }
 
 int64_t RoundHalfEven(long double v) { return static_cast<int64_t>(std::nearbyint(v)); }

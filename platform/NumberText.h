@@ -39,7 +39,8 @@ std::string FormatFixed(int width, int decimals, long double value, char sep);
 std::string FormatFixed(int width, int decimals, long double value);
 
 // Nearest integer, halves to the even neighbour. The value must be finite
-// and fit (callers check with FitsInt64 first where it may not).
+// and its rounded value fit (callers check with FitsInt64 first where it may
+// not). FitsInt64 judges the rounded value, not the value itself.
 bool FitsInt64(long double v);
 int64_t RoundHalfEven(long double v);
 
