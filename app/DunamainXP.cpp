@@ -60,7 +60,12 @@ TLabel* FixedLabel(QWidget* parent, const QString& text, int left, int top, int 
 } // namespace
 
 void SetApplicationHelpFile(const QString& path) { g_helpFile = path; }
-QString ApplicationHelpFile() { return g_helpFile; }
+QString ApplicationHelpFile()
+{
+    if (g_helpFile.isEmpty())
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/orvet-duna.hlp");
+    return g_helpFile;
+}
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), m_state(std::make_unique<TFormState>()),
