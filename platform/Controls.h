@@ -222,6 +222,8 @@ public:
     void ClickDown();
     static constexpr int FirstRepeatMs = 400;
     static constexpr int RepeatMs = 100;
+    // The repeat while a half is held.
+    const QTimer& RepeatTimer() const { return m_timer; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

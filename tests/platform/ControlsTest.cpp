@@ -1,0 +1,230 @@
+// The event rules of the controls: what runs a handler and what does not,
+// and how an error in a handler reaches the user.
+#include "Application.h"
+#include "Controls.h"
+#include "FakeUi.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+using namespace Platform;
+
+namespace {
+
+struct ControlsTest : ::testing::Test {
+    QWidget window;
+    FakeUi ui;
+    std::vector<QObject*> senders;
+    TNotifyEvent Record()
+    {
+        return [this](QObject* s) { senders.push_back(s); };
+    }
+    void SetUp() override
+    {
+        window.resize(400, 200);
+        window.show();
+    }
+};
+
+TEST_F(ControlsTest, CheckBoxRunsItsHandlerOnUserClicksAndOnChangesFromCode)
+{
+    auto* box = new TCheckBox(&window);
+    box->setGeometry(10, 10, 17, 17);
+    box->OnClick = Record();
+    box->SetChecked(false); // no change
+    EXPECT_TRUE(senders.empty());
+    box->SetChecked(true);
+    ASSERT_EQ(senders.size(), 1u);
+    EXPECT_EQ(senders[0], box);
+    box->SetChecked(true);
+    EXPECT_EQ(senders.size(), 1u);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    EXPECT_EQ(senders.size(), 2u);
+    EXPECT_FALSE(box->Checked());
+    // The handler sees the new state.
+    bool seen = true;
+    box->OnClick = [&](QObject*) { seen = box->Checked(); };
+    box->SetChecked(true);
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(ControlsTest, RangeArrowsRunTheirHandlerBeforeTheSettingReturns)
+{
+    auto* arrows = new TScroller(&window);
+    arrows->SetMin(1);
+    arrows->SetMax(10);
+    arrows->SetPosition(10);
+    int positionSeen = -1;
+    int calls = 0;
+    arrows->OnClick = [&](QObject*) {
+        ++calls;
+        positionSeen = arrows->Position();
+    };
+    arrows->SetPosition(10);
+    EXPECT_EQ(calls, 0);
+    arrows->SetPosition(4);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(positionSeen, 4);
+    arrows->SetPosition(25); // stored clamped
+    EXPECT_EQ(arrows->Position(), 10);
+    EXPECT_EQ(calls, 2);
+    // At the upper end the right arrow is disabled and ignores clicks.
+    EXPECT_FALSE(arrows->RightEnabled());
+    QTest::mouseClick(arrows, Qt::LeftButton, Qt::NoModifier, QPoint(arrows->width() - 3, 6));
+    EXPECT_EQ(calls, 2);
+    QTest::mouseClick(arrows, Qt::LeftButton, Qt::NoModifier, QPoint(3, 6));
+    EXPECT_EQ(arrows->Position(), 9);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(arrows->size(), QSize(23, 13));
+}
+
+TEST_F(ControlsTest, TrackBarReportsEveryUserNotificationAndNothingFromCode)
+{
+    auto* bar = new TTrackBar(&window);
+    bar->setGeometry(10, 40, 361, 25);
+    bar->SetRange(0, 100);
+    bar->OnChange = Record();
+    bar->SetPosition(150);
+    EXPECT_EQ(bar->Position(), 100);
+    bar->SetPosition(-3);
+    EXPECT_EQ(bar->Position(), 0);
+    EXPECT_TRUE(senders.empty());
+
+    bar->setFocus();
+    QTest::keyPress(bar, Qt::Key_Right);
+    EXPECT_EQ(bar->Position(), 1);
+    EXPECT_EQ(senders.size(), 1u);
+    QTest::keyRelease(bar, Qt::Key_Right); // the end of the scroll
+    EXPECT_EQ(senders.size(), 2u);
+    // At the lower end a key leaves the position, the release still counts.
+    bar->SetPosition(0);
+    senders.clear();
+    QTest::keyClick(bar, Qt::Key_Left);
+    EXPECT_EQ(bar->Position(), 0);
+    EXPECT_EQ(senders.size(), 1u);
+    // A click in the channel: a page step and the end of the scroll.
+    senders.clear();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(300, 8)); // on the groove
+    EXPECT_EQ(bar->Position(), 2);
+    EXPECT_EQ(senders.size(), 2u);
+    EXPECT_EQ(bar->tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(bar->tickInterval(), 1);
+}
+
+TEST_F(ControlsTest, ComboBoxReportsUserChangesOnly)
+{
+    auto* combo = new TComboBox(&window);
+    combo->addItems({"25", "37.5", "50"});
+    combo->OnChange = Record();
+    combo->SetItemIndex(2);
+    combo->SetText("50");
+    EXPECT_TRUE(senders.empty());
+    EXPECT_EQ(combo->ItemIndex(), 2);
+
+    combo->lineEdit()->setFocus();
+    QTest::keyClicks(combo->lineEdit(), "1");
+    EXPECT_EQ(senders.size(), 1u);
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    emit combo->activated(0); // the user picks an item from the list
+    EXPECT_EQ(senders.size(), 2u);
+    EXPECT_EQ(combo->ItemIndex(), 0);
+}
+
+TEST_F(ControlsTest, RadioButtonRunsWhenTheOtherOneIsSelected)
+{
+    auto* a = new TRadioButton(&window);
+    auto* b = new TRadioButton(&window);
+    a->setGeometry(10, 100, 17, 17);
+    b->setGeometry(10, 130, 17, 17);
+    a->SetChecked(true);
+    a->OnClick = Record();
+    b->OnClick = Record();
+    QTest::mouseClick(a, Qt::LeftButton, Qt::NoModifier, a->rect().center());
+    EXPECT_TRUE(senders.empty());
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    ASSERT_EQ(senders.size(), 1u);
+    EXPECT_EQ(senders[0], b);
+    a->SetChecked(true); // from code: nothing
+    EXPECT_EQ(senders.size(), 1u);
+}
+
+TEST_F(ControlsTest, SpinButtonClicksAndRepeatsWhileHeld)
+{
+    auto* spin = new TSpinButton(&window);
+    spin->setGeometry(300, 100, 15, 20);
+    int up = 0, down = 0;
+    spin->OnUpClick = [&](QObject*) { ++up; };
+    spin->OnDownClick = [&](QObject*) { ++down; };
+    QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 3));
+    EXPECT_EQ(up, 1);
+    EXPECT_TRUE(spin->RepeatTimer().isActive());
+    EXPECT_EQ(spin->RepeatTimer().interval(), TSpinButton::FirstRepeatMs);
+    QTest::mouseRelease(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 3));
+    EXPECT_FALSE(spin->RepeatTimer().isActive());
+    QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 16));
+    EXPECT_EQ(down, 1);
+    // Held: the repeats come after the first delay.
+    QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 16));
+    QTRY_VERIFY_WITH_TIMEOUT(down >= 4, 5000);
+    EXPECT_EQ(spin->RepeatTimer().interval(), TSpinButton::RepeatMs);
+    QTest::mouseRelease(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 16));
+    // The keys click the matching half.
+    spin->setFocus();
+    const int before = up;
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(up, before + 1);
+}
+
+TEST_F(ControlsTest, ErrorsEndTheUserCommandAndAreShown)
+{
+    auto* button = new TButton("OK", &window);
+    auto* box = new TCheckBox(&window);
+    bool afterNested = false;
+    box->OnClick = [](QObject*) { throw std::runtime_error("Floating point division by zero"); };
+    button->OnClick = [&](QObject*) {
+        box->SetChecked(true); // runs the box's handler nested
+        afterNested = true;
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(afterNested); // the error stopped the whole command
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_EQ(ui.Messages[0], "Floating point division by zero");
+    // The program goes on: the next command runs.
+    box->OnClick = nullptr;
+    box->SetChecked(false);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(afterNested);
+    EXPECT_EQ(ui.Messages.size(), 1);
+    EXPECT_EQ(HandlerDepth::Current(), 0);
+}
+
+TEST_F(ControlsTest, ImageReportsMovesInClientPixelsAndLeaving)
+{
+    auto* image = new TMImage(&window);
+    image->setGeometry(16, 28, 217, 217);
+    int x = -1, y = -1, leaves = 0;
+    image->OnMouseMove = [&](QObject*, int px, int py) {
+        x = px;
+        y = py;
+    };
+    image->OnMouseLeave = [&](QObject*) { ++leaves; };
+    QTest::mouseMove(image, QPoint(118, 98));
+    QTRY_COMPARE(x, 118);
+    EXPECT_EQ(y, 98);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(image, &leave);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(image->cursor().shape(), Qt::CrossCursor);
+    QImage red(217, 217, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    image->ShowCopyOf(red);
+    red.fill(Qt::blue); // the image keeps its own copy
+    EXPECT_EQ(image->Picture().pixel(5, 5), QColor(Qt::red).rgb());
+}
+
+} // namespace
