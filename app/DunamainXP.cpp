@@ -113,8 +113,10 @@ void TForm1::CreateStaticControls()
     Label6 = AutoLabel(c, QStringLiteral("X"), 232, 8, 10, 16);
     Xlb = FixedLabel(c, QStringLiteral("0"), 208, 216, 9, 16);
     Xlb->setAlignment(Qt::AlignCenter);
+    Xlb->SetAutoSize(true); // the read-out grows with its number
     YLb = FixedLabel(c, QStringLiteral("0"), 144, 128, 9, 16);
     YLb->setAlignment(Qt::AlignCenter);
+    YLb->SetAutoSize(true);
     Label9 = AutoLabel(c, QStringLiteral("jE"), 352, 8, 15, 16);
     Label10 = AutoLabel(c, QStringLiteral("Rtr"), 472, 8, 21, 16);
     Label11 = FixedLabel(c, QStringLiteral("Xtr"), 536, 8, 19, 16);

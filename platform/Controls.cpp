@@ -79,6 +79,19 @@ TColor FontColor(const QWidget* w) { return FromQColor(w->palette().color(QPalet
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
 
+void TLabel::SetAutoSize(bool on)
+{
+    m_autoSize = on;
+    m_minWidth = width();
+}
+
+void TLabel::SetCaption(const QString& text)
+{
+    setText(text);
+    if (m_autoSize)
+        resize(std::max(m_minWidth, sizeHint().width()), height());
+}
+
 void TLabel::SetColor(TColor c)
 {
     setAutoFillBackground(true);

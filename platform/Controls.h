@@ -67,10 +67,17 @@ TColor FontColor(const QWidget* w);
 class TLabel : public QLabel, public TTagged {
 public:
     explicit TLabel(QWidget* parent);
-    void SetCaption(const QString& text) { setText(text); }
+    // An auto-sized label grows and shrinks with its text, its left edge
+    // staying where it is (never narrower than laid out).
+    void SetAutoSize(bool on);
+    void SetCaption(const QString& text);
     QString Caption() const { return text(); }
     // Opaque background in a colour (a transparent label shows its parent).
     void SetColor(TColor c);
+
+private:
+    bool m_autoSize = false;
+    int m_minWidth = 0;
 };
 
 // A label with a single border that also reports clicks.

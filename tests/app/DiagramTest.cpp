@@ -147,6 +147,12 @@ TEST_F(DiagramTest, MouseReadOutAndLeave)
     QCoreApplication::processEvents();
     EXPECT_EQ(form->Xlb->Caption(), "2");
     EXPECT_EQ(form->YLb->Caption(), "0");
+    // A longer number widens the read-out instead of being cut off.
+    QTest::mouseMove(image, QPoint(0, 216));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->Xlb->Caption(), "-54");
+    EXPECT_EQ(form->YLb->Caption(), "-54");
+    EXPECT_GE(form->Xlb->width(), form->Xlb->sizeHint().width());
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(image, &leave);
     EXPECT_EQ(form->Xlb->Caption(), "0");
