@@ -295,24 +295,20 @@ void TForm1::FormCreate(QObject*)
     LoadDevColors();
     ScbClick(nullptr);
 
-    // Controls created at start-up follow the static ones in the tab order.
+    // Controls created at start-up follow the static ones in the tab order,
+    // in their creation order (the range arrows and the image take no focus).
     QWidget* last = ZCb;
-    for (QWidget* w : Client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w->focusPolicy() == Qt::NoFocus || w == ZCb)
-            continue;
-        bool isStatic = false;
-        for (QWidget* st : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(LSt), static_cast<QWidget*>(RSumm),
-                            static_cast<QWidget*>(XSum), static_cast<QWidget*>(ResBut), static_cast<QWidget*>(IRb),
-                            static_cast<QWidget*>(ERb), static_cast<QWidget*>(ScanBtn), static_cast<QWidget*>(Panel1),
-                            static_cast<QWidget*>(TrackBar1)})
-            isStatic = isStatic || st == w;
-        for (int r = 1; r <= RowCount; ++r)
-            isStatic = isStatic || w == SpinButtons[r];
-        if (isStatic)
-            continue;
+    auto chain = [&last](QWidget* w) {
         QWidget::setTabOrder(last, w);
         last = w;
-    }
+    };
+    for (int r = 1; r <= RowCount; ++r)
+        chain(s.LenBars[r]);
+    for (int r = 1; r <= RowCount; ++r)
+        for (int col = DriveMagEdit; col <= Z0Box; ++col)
+            chain(s.RowControls[r][col]);
+    for (int r = 1; r <= RowCount; ++r)
+        chain(s.RowChecks[r]);
 }
 
 bool TForm1::DecimalCommaProbe()

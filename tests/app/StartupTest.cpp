@@ -119,6 +119,28 @@ TEST_F(WindowTest, LayoutMatchesTheTables)
     EXPECT_EQ(form->N1->title(), "У&cтановки");
 }
 
+TEST_F(WindowTest, TabOrderFollowsTheLayoutThenTheCreatedControls)
+{
+    std::vector<QWidget*> expected = {form->Button1,        form->LSt,    form->SpinButtons[1], form->SpinButtons[2],
+                                      form->SpinButtons[3], form->SpinButtons[4], form->RSumm,  form->XSum,
+                                      form->ResBut,         form->IRb,    form->ERb,            form->ScanBtn,
+                                      form->Panel1,         form->TrackBar1, form->ZCb};
+    for (int r = 1; r <= RowCount; ++r)
+        expected.push_back(S().LenBars[r]);
+    for (int r = 1; r <= RowCount; ++r)
+        for (int c = DriveMagEdit; c <= Z0Box; ++c)
+            expected.push_back(S().RowControls[r][c]);
+    for (int r = 1; r <= RowCount; ++r)
+        expected.push_back(S().RowChecks[r]);
+
+    std::vector<QWidget*> chain;
+    QWidget* w = form->Button1;
+    for (size_t i = 0; i < 500 && chain.size() < expected.size(); ++i, w = w->nextInFocusChain())
+        if (std::find(expected.begin(), expected.end(), w) != expected.end())
+            chain.push_back(w);
+    EXPECT_EQ(chain, expected);
+}
+
 TEST_F(WindowTest, SearchWindowMenuIsOneRadioGroup)
 {
     struct Row {
