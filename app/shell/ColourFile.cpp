@@ -1,4 +1,5 @@
 #include "ColourFile.h"
+#include "FileAccess.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -14,14 +15,6 @@ constexpr qint64 kFileBytes = kRecords * kRecordSize; // 28
 // The text shown to the user when the file system refuses us. Qt fills
 // errorString() from the system's message; an empty one would leave the
 // user with a blank message box, so fall back to a plain description.
-QString ErrorText(const QFile& file, const char* fallback)
-{
-    const QString text = file.errorString();
-    if (text.isEmpty() || text == QLatin1String("Unknown error"))
-        return QString::fromLatin1(fallback);
-    return text;
-}
-
 Platform::TColor RecordAt(const QByteArray& bytes, int index)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + index * kRecordSize;
@@ -92,22 +85,7 @@ QString SaveColourFile(const QString& path, const TDevColors& colours)
         return ErrorText(file, "File access denied");
 
     // A fresh open stands at byte 0, so the records go over the first 28.
-    if (file.write(bytes) != kFileBytes) {
-        const QString text = ErrorText(file, "Disk write error");
-        file.close();
-        return text;
-    }
-
-    // Buffered bytes reach the disk only here; a full disk shows up now.
-    if (!file.flush()) {
-        const QString text = ErrorText(file, "Disk write error");
-        file.close();
-        return text;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return ErrorText(file, "Disk write error");
-    return {};
+    return WriteAndClose(file, bytes);
 }
 
 } // namespace Duna::Shell

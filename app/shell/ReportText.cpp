@@ -1,4 +1,5 @@
 #include "ReportText.h"
+#include "FileAccess.h"
 
 #include <QFile>
 #include <QStringList>
@@ -34,14 +35,6 @@ char ByteFor(char32_t u)
 }
 
 const char* const kCrLf = "\r\n";
-
-QString ErrorText(const QFile& file, const char* fallback)
-{
-    const QString text = file.errorString();
-    if (text.isEmpty() || text == QLatin1String("Unknown error"))
-        return QString::fromLatin1(fallback);
-    return text;
-}
 
 } // namespace
 
@@ -110,21 +103,7 @@ QString WriteReportFile(const QString& path, const QByteArray& data)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return ErrorText(file, "File access denied");
 
-    if (file.write(data) != data.size()) {
-        const QString text = ErrorText(file, "Disk write error");
-        file.close();
-        return text;
-    }
-    // A full disk is often seen only when the buffer goes out.
-    if (!file.flush()) {
-        const QString text = ErrorText(file, "Disk write error");
-        file.close();
-        return text;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return ErrorText(file, "Disk write error");
-    return {};
+    return WriteAndClose(file, data);
 }
 
 } // namespace Duna::Shell
