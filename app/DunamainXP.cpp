@@ -408,13 +408,13 @@ void TForm1::CreateLenLabels()
 void TForm1::ReadRowInputs(int r)
 {
     TFormState& s = *m_state;
-    const long double m = StrToFloat(RowEdit(r, DriveMagEdit)->Text().toStdString());
-    const long double p = StrToFloat(RowEdit(r, DrivePhaseEdit)->Text().toStdString()) * XMat::Pi / 180.0L;
+    const long double m = TextToFloat(RowEdit(r, DriveMagEdit)->Text());
+    const long double p = TextToFloat(RowEdit(r, DrivePhaseEdit)->Text()) * XMat::Pi / 180.0L;
     s.FeedRows[r].Drive = XMat::ComplexMake(0, 0, m, p);
-    const long double re = StrToFloat(RowEdit(r, REdit)->Text().toStdString());
-    const long double im = StrToFloat(RowEdit(r, XEdit)->Text().toStdString());
+    const long double re = TextToFloat(RowEdit(r, REdit)->Text());
+    const long double im = TextToFloat(RowEdit(r, XEdit)->Text());
     s.FeedRows[r].Load = XMat::ComplexMake(re, im, 0, 0);
-    const long double z0 = StrToFloat(Z0BoxOf(r)->Text().toStdString());
+    const long double z0 = TextToFloat(Z0BoxOf(r)->Text());
     s.LineZ0[r] = XMat::ComplexMake(z0, 0, 0, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -139,6 +140,20 @@ std::string FormatFixed(int width, int decimals, long double value, char sep)
 std::string FormatFixed(int width, int decimals, long double value)
 {
     return FormatFixed(width, decimals, value, DecimalSeparator());
+}
+
+long double TextToFloat(const QString& text) { return StrToFloat(text.toStdString()); }
+
+QString FormatText(int width, int decimals, long double value)
+{
+    return QString::fromStdString(FormatFixed(width, decimals, value));
+}
+
+int RoundHalfEvenClamped(long double v, int lo, int hi)
+{
+    if (std::isnan(v))
+        return std::clamp(0, lo, hi);
+    return static_cast<int>(std::nearbyint(std::clamp(v, static_cast<long double>(lo), static_cast<long double>(hi))));
 }
 
 bool FitsInt64(long double v)

@@ -4,6 +4,8 @@
 // the environment: the separator is an explicit setting.
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -37,6 +39,15 @@ bool TryStrToFloat(const std::string& text, char sep, long double& value);
 // value that rounds to zero is shown without a minus sign.
 std::string FormatFixed(int width, int decimals, long double value, char sep);
 std::string FormatFixed(int width, int decimals, long double value);
+
+// The same for the texts of the window's controls, under the separator in
+// force.
+long double TextToFloat(const QString& text);
+QString FormatText(int width, int decimals, long double value);
+
+// Nearest integer, halves to the even neighbour, kept within lo..hi (a value
+// beyond either end gives that end; NaN gives 0 clamped).
+int RoundHalfEvenClamped(long double v, int lo, int hi);
 
 // Nearest integer, halves to the even neighbour. The value must be finite
 // and its rounded value fit (callers check with FitsInt64 first where it may

@@ -1,23 +1,17 @@
 #include "DiagramGeometry.h"
 
+#include "NumberText.h"
+
 #include <cmath>
 #include <cstdlib>
 
 namespace Duna::Diagram {
 
 namespace {
-constexpr long double FarOff = 1.0e6L;
+// Far-off points saturate well outside the picture; they are clipped.
+constexpr int FarOff = 1000000;
 
-int RoundSaturating(long double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v > FarOff)
-        return static_cast<int>(FarOff);
-    if (v < -FarOff)
-        return -static_cast<int>(FarOff);
-    return static_cast<int>(std::nearbyint(v));
-}
+int RoundSaturating(long double v) { return Platform::RoundHalfEvenClamped(v, -FarOff, FarOff); }
 } // namespace
 
 int ScaledOffset(long double v, double scale) { return RoundSaturating(v * static_cast<long double>(scale)); }

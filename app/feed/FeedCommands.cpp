@@ -10,10 +10,6 @@ namespace Duna {
 using namespace Platform;
 using XMat::ComplexMake;
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
-
 void TForm1::Button1Click(QObject* Sender)
 {
     TFormState& s = *m_state;
@@ -40,8 +36,8 @@ void TForm1::Button1Click(QObject* Sender)
                 mag->SetShowHint(false);
             } else {
                 const TComplex I = XMat::PhaseDiffDeg(s.FeedRows[r].Drive, s.FeedRows[r].Load);
-                mag->SetHint(QStringLiteral("I=") + Q(FormatFixed(3, 2, I.Modulus)) + QStringLiteral("   /_") +
-                             Q(FormatFixed(3, 2, I.Phase)));
+                mag->SetHint(QStringLiteral("I=") + FormatText(3, 2, I.Modulus) + QStringLiteral("   /_") +
+                             FormatText(3, 2, I.Phase));
                 mag->SetShowHint(true);
             }
         } else {
@@ -126,13 +122,13 @@ void TForm1::IRbClick(QObject*)
         if (magText == QStringLiteral("0") || rText == QStringLiteral("0") || magText.isEmpty() || rText.isEmpty())
             continue;
         const TComplex D =
-            ComplexMake(0, 0, StrToFloat(magText.toStdString()),
-                        StrToFloat(RowEdit(r, DrivePhaseEdit)->Text().toStdString()) * XMat::Pi / 180.0L);
-        const TComplex L = ComplexMake(StrToFloat(rText.toStdString()),
-                                       StrToFloat(RowEdit(r, XEdit)->Text().toStdString()), 0, 0);
+            ComplexMake(0, 0, TextToFloat(magText),
+                        TextToFloat(RowEdit(r, DrivePhaseEdit)->Text()) * XMat::Pi / 180.0L);
+        const TComplex L = ComplexMake(TextToFloat(rText),
+                                       TextToFloat(RowEdit(r, XEdit)->Text()), 0, 0);
         const TComplex Q2 = s.CurrentMode ? XMat::ComplexDiv(D, L) : XMat::ComplexMul(D, L);
-        RowEdit(r, DriveMagEdit)->SetText(Q(FormatFixed(5, 2, Q2.Modulus)));
-        RowEdit(r, DrivePhaseEdit)->SetText(Q(FormatFixed(5, 2, Q2.Phase * 180.0L / XMat::Pi)));
+        RowEdit(r, DriveMagEdit)->SetText(FormatText(5, 2, Q2.Modulus));
+        RowEdit(r, DrivePhaseEdit)->SetText(FormatText(5, 2, Q2.Phase * 180.0L / XMat::Pi));
     }
 }
 

@@ -12,17 +12,10 @@ namespace Duna {
 using namespace Platform;
 using XMat::ComplexMake;
 
-namespace {
-
-std::string Std(const QString& s) { return s.toStdString(); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
-
 void TForm1::EvaluateRow(int a)
 {
     TFormState& s = *m_state;
-    s.LenLabels[a]->SetCaption(Q(FormatFixed(1, 4, s.LineLen[a])));
+    s.LenLabels[a]->SetCaption(FormatText(1, 4, s.LineLen[a]));
     if (!s.SearchRunning)
         ScanLb->SetCaption(QString());
     DrawLoci();
@@ -36,21 +29,21 @@ void TForm1::EvaluateRow(int a)
     RowEdit(a, LenEdit)->SetText(LengthText(a));
 
     int r = DigitBudget(5, W.Re);
-    RowEdit(a, EEdit)->SetText(Q(FormatFixed(5 - r, r, W.Re)));
-    RowEdit(a, EEdit)->SetHint(Q(FormatFixed(5 - r, r, W.Modulus) + "  " +
-                                 FormatFixed(5 - r, r, W.Phase * 180.0L / XMat::Pi)));
+    RowEdit(a, EEdit)->SetText(FormatText(5 - r, r, W.Re));
+    RowEdit(a, EEdit)->SetHint(FormatText(5 - r, r, W.Modulus) + QStringLiteral("  ") +
+                               FormatText(5 - r, r, W.Phase * 180.0L / XMat::Pi));
 
     r = DigitBudget(5, W.Im);
-    RowEdit(a, JEEdit)->SetText(Q(FormatFixed(5 - r, r, W.Im)));
+    RowEdit(a, JEEdit)->SetText(FormatText(5 - r, r, W.Im));
 
     const TComplex Zin = XMat::LineInputImpedance(row.Load, s.LineZ0[a], s.LineLen[a]);
     const long double swr = XMat::LineSWR(Zin, s.LineZ0[a]);
-    RowEdit(a, SWREdit)->SetText(Q(FormatFixed(3, 2, swr)));
+    RowEdit(a, SWREdit)->SetText(FormatText(3, 2, swr));
 
     r = DigitBudget(5, Zin.Re);
-    RowEdit(a, RtrEdit)->SetText(Q(FormatFixed(5 - r, r, Zin.Re)));
+    RowEdit(a, RtrEdit)->SetText(FormatText(5 - r, r, Zin.Re));
     r = DigitBudget(5, Zin.Im);
-    RowEdit(a, XtrEdit)->SetText(Q(FormatFixed(5 - r, r, Zin.Im)));
+    RowEdit(a, XtrEdit)->SetText(FormatText(5 - r, r, Zin.Im));
 
     ColourDeviations(a);
     ShowParallelImpedance();
@@ -75,8 +68,8 @@ void TForm1::ColourDeviations(int a)
     TFormState& s = *m_state;
     std::array<double, RowCount + 1> E{}, J{};
     for (int i = 1; i <= RowCount; ++i) {
-        E[i] = static_cast<double>(StrToFloat(Std(RowEdit(i, EEdit)->Text())));
-        J[i] = static_cast<double>(StrToFloat(Std(RowEdit(i, JEEdit)->Text())));
+        E[i] = static_cast<double>(TextToFloat(RowEdit(i, EEdit)->Text()));
+        J[i] = static_cast<double>(TextToFloat(RowEdit(i, JEEdit)->Text()));
     }
     for (int i = 1; i <= RowCount; ++i) {
         int32_t dE = NotTakingPart;
@@ -102,11 +95,11 @@ void TForm1::ShowParallelImpedance()
     bool haveSum = false;
     TComplex sum;
     for (int i = 1; i <= RowCount; ++i) {
-        const long double magnitude = StrToFloat(Std(RowEdit(i, DriveMagEdit)->Text()));
+        const long double magnitude = TextToFloat(RowEdit(i, DriveMagEdit)->Text());
         if (magnitude == 0.0L || !s.RowChecks[i]->Checked())
             continue;
-        const long double re = StrToFloat(Std(RowEdit(i, RtrEdit)->Text()));
-        const long double im = StrToFloat(Std(RowEdit(i, XtrEdit)->Text()));
+        const long double re = TextToFloat(RowEdit(i, RtrEdit)->Text());
+        const long double im = TextToFloat(RowEdit(i, XtrEdit)->Text());
         const TComplex Z = ComplexMake(re, im, 0, 0);
         if (Z.Re == 0.0L && Z.Im == 0.0L)
             continue;
@@ -125,7 +118,7 @@ void TForm1::ShowParallelImpedance()
         return;
     }
     auto text = [](long double v) {
-        return std::fabs(v) < 0.01L ? QStringLiteral("0,00") : Q(FormatFixed(5, 1, v));
+        return std::fabs(v) < 0.01L ? QStringLiteral("0,00") : FormatText(5, 1, v);
     };
     RSumm->SetCaption(text(sum.Re));
     XSum->SetCaption(text(sum.Im));

@@ -4,32 +4,11 @@
 
 #include "NumberText.h"
 
-#include <cmath>
 #include <limits>
 
 namespace Duna {
 
 using namespace Platform;
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// Round half to even into an int; out-of-range values saturate (the
-// slider clamps them anyway).
-int RoundToInt(long double v)
-{
-    if (std::isnan(v))
-        return 0;
-    const long double r = std::nearbyint(v);
-    if (r > static_cast<long double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (r < static_cast<long double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(r);
-}
-
-} // namespace
 
 void TForm1::CreateLenBars()
 {
@@ -79,7 +58,9 @@ long double TForm1::LengthForPosition(int r, int p) const
 int TForm1::PositionForLength(int r) const
 {
     const TFormState& s = *m_state;
-    return RoundToInt((s.LineLen[r] - s.LenMin[r] / 100.0L) * 100.0L / s.LenStep[r]);
+    // Not clamped to the slider's range: the slider clamps it.
+    return RoundHalfEvenClamped((s.LineLen[r] - s.LenMin[r] / 100.0L) * 100.0L / s.LenStep[r],
+                                std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 void TForm1::TB1Change(QObject* Sender)
@@ -105,7 +86,7 @@ void TForm1::Sc2Click(QObject* Sender)
     const long double v = 10.0L * arrow->Position();
     if (v < s.LenMax[r]) {
         s.LenMin[r] = v;
-        s.RangeLabels[r]->SetCaption(Q(FormatFixed(1, 1, s.LenMin[r] / 100.0L)));
+        s.RangeLabels[r]->SetCaption(FormatText(1, 1, s.LenMin[r] / 100.0L));
         ApplyLenRange(r);
     }
 }
@@ -122,7 +103,7 @@ void TForm1::Sc1Click(QObject* Sender)
     const long double v = 10.0L * arrow->Position();
     if (v > s.LenMin[r]) {
         s.LenMax[r] = v;
-        s.RangeLabels[4 + r]->SetCaption(Q(FormatFixed(1, 1, s.LenMax[r] / 100.0L)));
+        s.RangeLabels[4 + r]->SetCaption(FormatText(1, 1, s.LenMax[r] / 100.0L));
         ApplyLenRange(r);
     }
 }
@@ -178,8 +159,8 @@ QString TForm1::LengthText(int r) const
 {
     const TFormState& s = *m_state;
     if (s.LenAsFraction)
-        return Q(FormatFixed(1, 4, s.LineLen[r]));
-    return Q(FormatFixed(3, 2, s.LineLen[r] * 360.0L));
+        return FormatText(1, 4, s.LineLen[r]);
+    return FormatText(3, 2, s.LineLen[r] * 360.0L);
 }
 
 void TForm1::LStClick(QObject*)

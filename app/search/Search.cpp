@@ -65,7 +65,7 @@ void TForm1::Button2Click(QObject*)
         s.LenBars[r]->SetPosition(PositionForLength(r));
         EvaluateRow(r);
     }
-    ScanLb->SetCaption(QString::fromStdString(FormatFixed(3, 2, s.Tolerance)) + QStringLiteral("%"));
+    ScanLb->SetCaption(FormatText(3, 2, s.Tolerance) + QStringLiteral("%"));
     s.SearchRunning = false;
 }
 
