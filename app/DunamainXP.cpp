@@ -216,6 +216,14 @@ void TForm1::CreateMenu()
     };
 
     Menu1 = menuBar()->addMenu(QStringLiteral("&Mеню"));
+    // Design files come first; the report and Exit follow as always.
+    OpenDesign = act(Menu1->addAction(QStringLiteral("Открыть проект…")), &TForm1::OpenDesignClick);
+    OpenDesign->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveDesign = act(Menu1->addAction(QStringLiteral("Сохранить проект")), &TForm1::SaveDesignClick);
+    SaveDesign->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveDesignAs = act(Menu1->addAction(QStringLiteral("Сохранить проект как…")), &TForm1::SaveDesignAsClick);
+    SaveDesignAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Menu1->addSeparator();
     Save1 = act(Menu1->addAction(QStringLiteral("Save")), &TForm1::Save1Click);
     N2 = Menu1->addSeparator();
     N3 = act(Menu1->addAction(QStringLiteral("E&xit")), &TForm1::N3Click);
@@ -239,6 +247,12 @@ void TForm1::CreateMenu()
     N0251 = windowItem(QStringLiteral("0.25"), 125);
     N3001->setChecked(true);
 
+    Calc = menuBar()->addMenu(QStringLiteral("Расчёт"));
+    CutList = act(Calc->addAction(QStringLiteral("Длины отрезков…")), &TForm1::CutListClick);
+    CutList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    DriveImpedances = act(Calc->addAction(QStringLiteral("Сопротивления элементов…")), &TForm1::DriveImpedancesClick);
+    AllSolutions = act(Calc->addAction(QStringLiteral("Все решения…")), &TForm1::AllSolutionsClick);
+
     Help = menuBar()->addMenu(QStringLiteral("Помощь"));
     Help1 = act(Help->addAction(QStringLiteral("Help")), &TForm1::Help1Click);
     readm = act(Help->addAction(QStringLiteral("Readme.txt")), &TForm1::readmClick);
@@ -260,6 +274,12 @@ TEdit* TForm1::RowEdit(int row, TRowColumn column) const
 }
 
 TComboBox* TForm1::Z0BoxOf(int row) const { return static_cast<TComboBox*>(m_state->RowControls[row][Z0Box]); }
+
+void TForm1::RowsChanged()
+{
+    for (const auto& observer : m_rowsObservers)
+        observer();
+}
 
 void TForm1::RequestClose()
 {

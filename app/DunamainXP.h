@@ -9,7 +9,9 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -49,6 +51,26 @@ public:
     bool DecimalCommaProbe();
     void ReadRowInputs(int r);
     bool RowActive(int r) const;
+
+    // ---- design files (design/DesignCommands.cpp)
+    void OpenDesignClick(QObject* Sender);
+    void SaveDesignClick(QObject* Sender);
+    void SaveDesignAsClick(QObject* Sender);
+
+    // ---- the "Расчёт" menu: windows beside the table
+    void CutListClick(QObject* Sender);         // cutlist/CutListCommands.cpp
+    void DriveImpedancesClick(QObject* Sender); // drive/DriveCommands.cpp
+    void AllSolutionsClick(QObject* Sender);    // solutions/SolutionsCommands.cpp
+
+    // Windows that follow the table register here; every change of the rows
+    // on screen (an evaluated row, Reset) calls them in registration order.
+    // An observer must not outlive what it captures: capture a QPointer.
+    void AddRowsObserver(std::function<void()> observer) { m_rowsObservers.push_back(std::move(observer)); }
+    void RowsChanged();
+
+    // The design file the window was last opened from or saved to (empty:
+    // none yet).
+    QString DesignFileName;
 
     // ---- menu commands (MenuCommands.cpp)
     void N3Click(QObject* Sender);
@@ -163,6 +185,13 @@ public:
     QAction* N10001 = nullptr;
     QAction* N0251 = nullptr;
     QActionGroup* SearchWindowGroup = nullptr;
+    QAction* OpenDesign = nullptr;
+    QAction* SaveDesign = nullptr;
+    QAction* SaveDesignAs = nullptr;
+    QMenu* Calc = nullptr;
+    QAction* CutList = nullptr;
+    QAction* DriveImpedances = nullptr;
+    QAction* AllSolutions = nullptr;
     QMenu* Help = nullptr;
     QAction* Help1 = nullptr;
     QAction* readm = nullptr;
@@ -183,6 +212,7 @@ private:
     std::unique_ptr<TFormState> m_state;
     std::unique_ptr<QImage> m_diagramBitmap;
     bool m_closeRequested = false;
+    std::vector<std::function<void()>> m_rowsObservers;
 };
 
 } // namespace Duna

@@ -3,7 +3,7 @@
 // Per-row arrays are indexed 1..4; index 0 is unused.
 #pragma once
 
-#include "XMat.h"
+#include "FeedTypes.h"
 #include "Ui.h"
 
 #include <QString>
@@ -24,34 +24,6 @@ class TMImage;
 class QImage;
 
 namespace Duna {
-
-using XMat::TComplex;
-
-inline constexpr int RowCount = 4;
-inline constexpr int LociPoints = 101;      // lengths 0, 0.01, ..., 1.00
-inline constexpr int ProfilePoints = 10001; // lengths 0, 0.0001, ..., 1
-
-struct TFeedRow {
-    TComplex Drive;
-    TComplex Load;
-};
-
-// The columns of a feed row, left to right (1-based like the rows).
-enum TRowColumn {
-    DriveMagEdit = 1,
-    DrivePhaseEdit,
-    REdit,
-    XEdit,
-    EEdit,
-    JEEdit,
-    SWREdit,
-    RtrEdit,
-    XtrEdit,
-    LenEdit,
-    Z0Box,
-};
-
-using TProfileRow = std::array<TComplex, ProfilePoints>;
 
 struct TFormState {
     std::array<TFeedRow, RowCount + 1> FeedRows{};

@@ -4,11 +4,13 @@
 #include "HelpViewer.h"
 #include "Ui.h"
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -51,6 +53,36 @@ public:
             return std::nullopt;
         return dialog.selectedFiles().first();
     }
+
+    std::optional<QString> OpenFileName(QWidget* parent, const QString& filter) override
+    {
+        QFileDialog dialog(parent);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(filter);
+        ModalScope modal;
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
+
+    std::optional<QString> SaveFileNameAs(QWidget* parent, const QString& initialName, const QString& filter,
+                                          const QString& defaultSuffix) override
+    {
+        QFileDialog dialog(parent);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(filter);
+        dialog.setDefaultSuffix(defaultSuffix);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+        if (!initialName.isEmpty())
+            dialog.selectFile(initialName);
+        ModalScope modal;
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
+
+    void SetClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
 
     void ShellOpen(QWidget*, const QString& document) override
     {

@@ -28,6 +28,16 @@ public:
     // Modal save dialog opened with initialName; default extension "txt",
     // a prompt before an existing file is replaced. Nothing when cancelled.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& initialName) = 0;
+    // Modal open dialog showing the files that match filter (for example
+    // "Проекты ORVET-DUNA (*.duna)"). Nothing when cancelled.
+    virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& filter) = 0;
+    // Modal save dialog for files other than the report: filter as above,
+    // defaultSuffix added when the name has none, a prompt before an existing
+    // file is replaced. Nothing when cancelled.
+    virtual std::optional<QString> SaveFileNameAs(QWidget* parent, const QString& initialName, const QString& filter,
+                                                  const QString& defaultSuffix) = 0;
+    // Put text on the desktop's clipboard.
+    virtual void SetClipboardText(const QString& text) = 0;
     // Ask the desktop to open a document with its associated program.
     virtual void ShellOpen(QWidget* parent, const QString& document) = 0;
     // Show the contents of a help file.

@@ -108,6 +108,7 @@ void TForm1::ResButClick(QObject*)
         s.LenLabels[r]->SetCaption(QStringLiteral("0,0000"));
     }
     ClearDiagram();
+    RowsChanged();
 }
 
 void TForm1::IRbClick(QObject*)

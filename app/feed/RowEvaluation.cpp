@@ -20,8 +20,10 @@ void TForm1::EvaluateRow(int a)
         ScanLb->SetCaption(QString());
     DrawLoci();
     DrawPresentVectors();
-    if (!RowActive(a))
+    if (!RowActive(a)) {
+        RowsChanged();
         return;
+    }
 
     const TFeedRow& row = s.FeedRows[a];
     const TComplex W = XMat::LineWaveAt(row.Drive, row.Load, s.LineZ0[a], s.LineLen[a], s.CurrentMode);
@@ -47,6 +49,7 @@ void TForm1::EvaluateRow(int a)
 
     ColourDeviations(a);
     ShowParallelImpedance();
+    RowsChanged();
 }
 
 int TForm1::DigitBudget(int budget, long double value)

@@ -2,7 +2,7 @@
 // length 0, 0.0001, ..., 1 wavelength.
 #pragma once
 
-#include "FormState.h"
+#include "FeedTypes.h"
 
 namespace Duna::Search {
 

@@ -1,7 +1,7 @@
 // The equal-voltage search over the voltage profile table, without widgets.
 #pragma once
 
-#include "FormState.h"
+#include "FeedTypes.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // values the tests put into them.
 #pragma once
 
-#include "FormState.h"
+#include "FeedTypes.h"
 #include "SearchEngine.h"
 
 #include <cmath>

@@ -37,14 +37,46 @@ public:
         return answer;
     }
 
+    std::optional<QString> OpenFileName(QWidget*, const QString& filter) override
+    {
+        OpenDialogFilters << filter;
+        return Next(OpenAnswers);
+    }
+
+    std::optional<QString> SaveFileNameAs(QWidget*, const QString& initialName, const QString& filter,
+                                          const QString& defaultSuffix) override
+    {
+        SaveAsDialogs << (initialName + QLatin1Char('|') + filter + QLatin1Char('|') + defaultSuffix);
+        return Next(SaveAsAnswers);
+    }
+
+    void SetClipboardText(const QString& text) override { Clipboard = text; }
+
     void ShellOpen(QWidget*, const QString& document) override { OpenedDocuments << document; }
     void ShowHelp(QWidget*, const QString& helpFile) override { HelpShown << helpFile; }
 
     QStringList Messages;
+
+    // The next scripted answer; a dialog nobody scripted is cancelled.
+    static std::optional<QString> Next(std::deque<std::optional<QString>>& answers)
+    {
+        std::optional<QString> answer;
+        if (!answers.empty()) {
+            answer.swap(answers.front());
+            answers.pop_front();
+        }
+        return answer;
+    }
+
     std::deque<std::optional<Platform::TColor>> ColourAnswers;
     std::deque<Platform::TColor> ColourDialogOpenedWith;
     std::deque<std::optional<QString>> SaveAnswers;
     QStringList SaveDialogOpenedWith;
     QStringList OpenedDocuments;
+    std::deque<std::optional<QString>> OpenAnswers;
+    QStringList OpenDialogFilters;
+    std::deque<std::optional<QString>> SaveAsAnswers;
+    QStringList SaveAsDialogs; // "initial name|filter|suffix"
+    QString Clipboard;
     QStringList HelpShown;
 };

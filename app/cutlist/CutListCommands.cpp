@@ -1,0 +1,8 @@
+// The cut-list window.
+#include "DunamainXP.h"
+
+namespace Duna {
+
+void TForm1::CutListClick(QObject*) {}
+
+} // namespace Duna
