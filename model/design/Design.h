@@ -1,0 +1,45 @@
+// A whole design as the user set it: the texts as typed, the choices, the
+// lengths. A plain value with no derived numbers; the window and the
+// command-line tool both turn it into results through the same code.
+#pragma once
+
+#include "FeedTypes.h"
+
+#include <QString>
+
+#include <array>
+
+namespace Duna::Design {
+
+struct TRowDesign {
+    // The input boxes' texts exactly as typed, under Separator below.
+    QString Magnitude = QStringLiteral("0");
+    QString Phase = QStringLiteral("0");
+    QString R = QStringLiteral("0");
+    QString X = QStringLiteral("0");
+    QString Z0 = QStringLiteral("50");
+    // The row's check box after the last Calculate and the user's clicks.
+    bool Checked = false;
+    // Range arrows: lower 0..9, upper 1..10 (tenths of a wavelength).
+    int MinArrow = 0;
+    int MaxArrow = 10;
+    // Slider position 0..100 and the fine steps taken since it last moved.
+    int Slider = 0;
+    int FineCount = 0;
+    // The length exactly as the window held it, in wavelengths (0..1).
+    long double LineLen = 0;
+};
+
+struct TDesign {
+    std::array<TRowDesign, RowCount + 1> Rows{}; // 1..4; 0 unused
+    bool CurrentMode = true;
+    bool LenAsFraction = false;
+    // The tolerance range item (-1 when a text was typed: the widest range).
+    int ToleranceItem = 0;
+    // The search window in profile positions: 200, 300, 500, 1000 or 2500.
+    int SearchWindow = 300;
+    // The decimal separator the texts were typed under.
+    char Separator = '.';
+};
+
+} // namespace Duna::Design
