@@ -1,8 +1,19 @@
 // The element drive impedance window.
+#include "DriveWindow.h"
 #include "DunamainXP.h"
 
 namespace Duna {
 
-void TForm1::DriveImpedancesClick(QObject*) {}
+void TForm1::DriveImpedancesClick(QObject*)
+{
+    // One window per form: a second click brings it to the front as it was.
+    auto* w = findChild<TDriveWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!w)
+        w = new TDriveWindow(*this);
+    w->FollowTable();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
 
 } // namespace Duna
