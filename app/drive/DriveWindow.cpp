@@ -151,9 +151,9 @@ void TDriveWindow::CreateControls()
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
-    grid->addWidget(Header(QStringLiteral("Ток из таблицы")), 0, 1, 1, 2);
-    grid->addWidget(Header(QStringLiteral("Собственное Zii, Ом")), 0, 3, 1, 2);
-    grid->addWidget(Header(QStringLiteral("В точке питания Zi, Ом")), 0, 5, 1, 2);
+    grid->addWidget(Header(QStringLiteral("Ток\nиз таблицы")), 0, 1, 1, 2);
+    grid->addWidget(Header(QStringLiteral("Собственное\nZii, Ом")), 0, 3, 1, 2);
+    grid->addWidget(Header(QStringLiteral("В точке питания\nZi, Ом")), 0, 5, 1, 2);
     grid->addWidget(Header(QStringLiteral("Мощность")), 0, 7, 1, 2);
     const char* captions[] = {"Строка", "IL", "/IL", "R", "X", "R", "X", "R·|I|²", "%"};
     for (int c = 0; c < 9; ++c)
