@@ -269,11 +269,9 @@ void TDriveWindow::FollowTable()
         element[r] = true;
     for (int r = 1; r <= RowCount; ++r) {
         TRowWidgets& w = m_rows[r];
-        for (QWidget* c : {static_cast<QWidget*>(w.Name), static_cast<QWidget*>(w.Magnitude),
-                           static_cast<QWidget*>(w.Phase), static_cast<QWidget*>(w.SelfR),
-                           static_cast<QWidget*>(w.SelfX), static_cast<QWidget*>(w.DriveR),
-                           static_cast<QWidget*>(w.DriveX), static_cast<QWidget*>(w.Power),
-                           static_cast<QWidget*>(w.Share), static_cast<QWidget*>(w.Mark)})
+        const std::array<QWidget*, 10> cells{w.Name,   w.Magnitude, w.Phase, w.SelfR, w.SelfX,
+                                             w.DriveR, w.DriveX,    w.Power, w.Share, w.Mark};
+        for (QWidget* c : cells)
             c->setVisible(element[r]);
     }
     // The table's texts stand for voltages in voltage mode: none are shown.
