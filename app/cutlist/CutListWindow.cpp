@@ -119,7 +119,9 @@ void CutListWindow::CreateControls()
     Table->setHorizontalHeaderLabels(ColumnHeadings());
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->verticalHeader()->setVisible(false);
-    Table->horizontalHeader()->setStretchLastSection(true);
+    // Fitted to their contents, the note taking what is left.
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setSectionResizeMode(Table->columnCount() - 1, QHeaderView::Stretch);
     Table->setMinimumHeight(150);
     top->addWidget(Table, 1);
 
@@ -239,7 +241,6 @@ void CutListWindow::ShowList()
             Table->setItem(i, c, item);
         }
     }
-    Table->resizeColumnsToContents();
 
     const QStringList hints = m_list.Hints();
     QPalette p = HintLabel->palette();
