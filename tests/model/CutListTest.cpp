@@ -217,6 +217,24 @@ TEST_F(CutListExample, MinimumAllowanceAndHalfWave)
     EXPECT_EQ(list.Lines[0].Note, "мин. длина не достигается в пределах 8 λ");
 }
 
+// Element 1 fifteen metres from the junction: a whole wavelength on line 1,
+// or half a wavelength on both lines instead.
+TEST_F(CutListExample, FifteenMetresToElementOne)
+{
+    settings.Rows[1].MinimumLength = "15";
+    TCutList list = MakeCutList(settings, lines, '.');
+    EXPECT_EQ(QStringList({list.Lines[0].WavelengthsText, list.Lines[0].DegreesText, list.Lines[0].MetresText,
+                           list.Lines[0].FeetInchesText, list.Lines[0].AddedText}),
+              QStringList({"1.1200", "403.20", "62.424", "204' 9 5/8\"", "1"}));
+    EXPECT_EQ(list.Lines[1].MetresText, "20.622");
+    settings.HalfWaveToAll = true;
+    list = MakeCutList(settings, lines, '.');
+    EXPECT_EQ(QStringList({list.Lines[0].MetresText, list.Lines[0].FeetInchesText, list.Lines[0].AddedText}),
+              QStringList({"34.556", "113' 4 1/2\"", "0"}));
+    EXPECT_EQ(QStringList({list.Lines[1].MetresText, list.Lines[1].FeetInchesText}),
+              QStringList({"48.490", "159' 1 1/16\""}));
+}
+
 TEST_F(CutListExample, OtherCableTakesTheTypedFactor)
 {
     settings.Frequency = "7,1";
