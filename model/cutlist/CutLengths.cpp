@@ -26,6 +26,19 @@ const std::vector<TCable>& Cables()
 
 int OtherCable() { return int(Cables().size()) - 1; }
 
+std::optional<int> FindCable(const QString& name)
+{
+    const QString wanted = name.trimmed();
+    const auto& list = Cables();
+    for (int i = 0; i < int(list.size()); ++i) {
+        const QString& full = list[size_t(i)].Name;
+        const QString shortName = full.section(QStringLiteral(" ("), 0, 0);
+        if (wanted.compare(full, Qt::CaseInsensitive) == 0 || wanted.compare(shortName, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // The typed text as a number; nothing for an empty text or one that does not
@@ -158,7 +171,9 @@ QString FeetText(long double metres, char sep)
 QString FeetInchesText(long double metres)
 {
     const long double sixteenths = metres / MetresPerInch * 16;
-    const int64_t n = Platform::FitsInt64(sixteenths) ? Platform::RoundHalfEven(sixteenths) : 0;
+    if (!Platform::FitsInt64(sixteenths))
+        return QStringLiteral("—");
+    const int64_t n = Platform::RoundHalfEven(sixteenths);
     const int64_t feet = n / 192;
     const int64_t inches = (n % 192) / 16;
     int64_t num = n % 16;
@@ -171,6 +186,15 @@ QString FeetInchesText(long double metres)
     if (num != 0)
         text += QStringLiteral(" %1/%2").arg(num).arg(den);
     return text + QLatin1Char('"');
+}
+
+QString VelocityFactorText(long double vf, char sep)
+{
+    // A typed 0.825 must not read as 0.83 beside lengths computed with it.
+    QString text = QString::fromStdString(Platform::FormatFixed(1, 4, vf, sep));
+    for (int k = 0; k < 2 && text.endsWith(QLatin1Char('0')); ++k)
+        text.chop(1);
+    return text;
 }
 
 QString ShortNumberText(long double value, int decimals, char sep)

@@ -31,6 +31,9 @@ struct TCable {
 };
 const std::vector<TCable>& Cables();
 int OtherCable(); // index of "другой"
+// The index of a cable by its name as listed, or by the name without the
+// part in brackets ("RG-213"), letter case ignored; nothing when unknown.
+std::optional<int> FindCable(const QString& name);
 
 // A typed value checked: the number, or a short Russian hint saying what is
 // wrong (never both).
@@ -66,10 +69,12 @@ struct TWholeWaves {
 TWholeWaves MeetMinimum(long double wavelengths, long double metresPerWavelength, long double minimum);
 
 // Display: metres with mm resolution; feet with three decimals; feet and
-// inches to the nearest sixteenth of an inch (21' 11 5/16").
+// inches to the nearest sixteenth of an inch (21' 11 5/16"), a dash for a
+// length beyond any tape; a velocity factor with two to four decimals.
 QString MetresText(long double metres, char sep);
 QString FeetText(long double metres, char sep);
 QString FeetInchesText(long double metres);
+QString VelocityFactorText(long double vf, char sep);
 // A number with at most `decimals` decimals and no trailing zeros (3.55,
 // 0.66, 20).
 QString ShortNumberText(long double value, int decimals, char sep);

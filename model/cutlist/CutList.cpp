@@ -100,7 +100,7 @@ TCutList MakeCutList(const TCutListSettings& settings, const TLineStates& lines,
         line.Metres = waves * perWave;
         line.CutMetres = line.Metres + 2 * list.Allowance / 1000;
 
-        line.VfText = Fixed(2, line.Vf, sep);
+        line.VfText = VelocityFactorText(line.Vf, sep);
         line.DegreesText = Fixed(2, waves * 360, sep);
         line.WavelengthsText = Fixed(4, waves, sep);
         line.AddedText = QString::number(line.WholeAdded);

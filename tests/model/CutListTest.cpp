@@ -43,6 +43,7 @@ TEST(CutLengthsTest, PhysicalLengthsAsTheBuilderReadsThem)
     }
     EXPECT_EQ(MetresText(PhysicalLength(0.25L, 3.55L, 0.66L), ','), "13,934");
     EXPECT_EQ(MetresText(Wavelength(3.55L), '.'), "84.449");
+    EXPECT_EQ(FeetInchesText(1e300L), "—");
     // Twelve inches carry into a foot.
     EXPECT_EQ(FeetInchesText(0.3048L), "1' 0\"");
     EXPECT_EQ(FeetInchesText(0.3048L - 0.0254L / 16), "0' 11 15/16\"");
@@ -76,6 +77,27 @@ TEST(CutLengthsTest, WholeWavelengthsAddedUpToEight)
         if (w.Reached)
             EXPECT_GE((c.wavelengths + w.Added) * c.perWave, c.minimum);
     }
+}
+
+TEST(CutLengthsTest, FactorsShownWithTheirOwnDigits)
+{
+    const std::pair<long double, const char*> cases[] = {
+        {0.66L, "0.66"}, {1.0L, "1.00"}, {0.1L, "0.10"}, {0.825L, "0.825"}, {0.8125L, "0.8125"}, {0.81234L, "0.8123"},
+    };
+    for (const auto& [vf, text] : cases)
+        EXPECT_EQ(VelocityFactorText(vf, '.'), text);
+    EXPECT_EQ(VelocityFactorText(0.825L, ','), "0,825");
+}
+
+TEST(CutLengthsTest, CablesFoundByName)
+{
+    EXPECT_EQ(FindCable("RG-213 (сплошной ПЭ)"), 0);
+    EXPECT_EQ(FindCable("rg-213"), 0);
+    EXPECT_EQ(FindCable(" LMR-400 "), 5);
+    EXPECT_EQ(FindCable("другой"), OtherCable());
+    EXPECT_EQ(Cables()[size_t(*FindCable("RG-8X"))].Vf, 0.78L);
+    EXPECT_EQ(FindCable("RG-214"), std::nullopt);
+    EXPECT_EQ(FindCable(""), std::nullopt);
 }
 
 struct CheckCase {
