@@ -99,6 +99,22 @@ TEST_F(CutListWindowTest, OneWindowThatFollowsTheTable)
     EXPECT_FALSE(w->CopyButton->isEnabled());
 }
 
+TEST_F(CutListWindowTest, FollowsTheSearch)
+{
+    TypeRow(1, "1", "0", "50", "0");
+    TypeRow(2, "1", "-90", "50", "0");
+    ClickOk();
+    SliderKeys(S().LenBars[1], Qt::Key_Right, 12);
+    SliderKeys(S().LenBars[2], Qt::Key_Right, 36);
+    CutListWindow* w = Open();
+    EXPECT_EQ(w->Table->item(1, 3)->text(), "129.60");
+    Click(form->ScanBtn);
+    ASSERT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
+    EXPECT_NE(Text(2, LenEdit), "129.60");
+    EXPECT_EQ(w->Table->item(1, 3)->text(), Text(2, LenEdit));
+    EXPECT_EQ(w->Table->item(0, 3)->text(), Text(1, LenEdit));
+}
+
 TEST_F(CutListWindowTest, TypedInputsAndCables)
 {
     TypeRow(1, "1", "0", "50", "0");
