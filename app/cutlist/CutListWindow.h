@@ -1,0 +1,70 @@
+// "Длины отрезков": the cable to cut for every checked row at its present
+// length. A window of its own beside the main window; it follows the table
+// after every evaluation and never changes the main window.
+#pragma once
+
+#include "cutlist/CutList.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace Duna {
+
+class TForm1;
+
+class CutListWindow : public QWidget {
+    Q_OBJECT // so that findChild tells it from other widgets
+
+public:
+    explicit CutListWindow(TForm1* form);
+
+    // What the user typed and chose; SetSettings shows them and recomputes.
+    CutList::TCutListSettings Settings() const;
+    void SetSettings(const CutList::TCutListSettings& settings);
+
+    // Reads the rows of the main window again and recomputes the list.
+    void Refresh();
+    const CutList::TCutList& List() const { return m_list; }
+
+    QLineEdit* FrequencyEdit = nullptr;
+    QLabel* WavelengthLabel = nullptr;
+    QLineEdit* AllowanceEdit = nullptr;
+    std::array<QComboBox*, RowCount + 1> CableBoxes{};
+    std::array<QLineEdit*, RowCount + 1> VfEdits{};
+    std::array<QLineEdit*, RowCount + 1> MinimumEdits{};
+    QCheckBox* HalfWaveBox = nullptr;
+    QTableWidget* Table = nullptr;
+    QLabel* HintLabel = nullptr;
+    QLabel* NoteLabel = nullptr;
+    QPushButton* CopyButton = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    void CreateControls();
+    void CableChanged(int row);
+    void ShowVfEdit(int row);
+    void ShowList();
+    void CopyClick();
+    void SaveClick();
+
+    TForm1* m_form;
+    CutList::TCutList m_list;
+    // The factor typed for "другой", kept while a listed cable is chosen.
+    std::array<QString, RowCount + 1> m_typedVf{};
+};
+
+// The form's cut-list window, or nullptr when it was never opened.
+CutListWindow* FindCutListWindow(TForm1& form);
+// The form's cut-list window, created (hidden) when there is none yet.
+CutListWindow* CutListWindowOf(TForm1& form);
+
+} // namespace Duna

@@ -1,0 +1,82 @@
+// From electrical to physical: the wavelength at the operating frequency,
+// the cable's velocity factor, whole wavelengths added to reach an element
+// far from the junction, and the numbers a builder reads off a tape. No
+// widgets: the cut-list window and the command-line tool share it.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace Duna::CutList {
+
+inline constexpr long double SpeedOfLight = 299792458.0L; // m/s
+inline constexpr long double MetresPerInch = 0.0254L;
+// The longest line the cut list offers, in wavelengths.
+inline constexpr int MaxWavelengths = 8;
+
+// Input limits.
+inline constexpr long double MaxFrequencyMHz = 30000.0L;
+inline constexpr long double MinVelocityFactor = 0.1L;
+inline constexpr long double MaxVelocityFactor = 1.0L;
+inline constexpr long double MaxMinimumLength = 10000.0L; // m
+inline constexpr long double MaxAllowance = 1000.0L;      // mm per line end
+
+// A cable of the list with its nominal velocity factor; the last entry,
+// "другой", takes the factor the user types.
+struct TCable {
+    QString Name;
+    long double Vf = 0; // 0 for "другой"
+};
+const std::vector<TCable>& Cables();
+int OtherCable(); // index of "другой"
+// The index of a cable by its name as listed, or by the name without the
+// part in brackets ("RG-213"), letter case ignored; nothing when unknown.
+std::optional<int> FindCable(const QString& name);
+
+// A typed value checked: the number, or a short Russian hint saying what is
+// wrong (never both).
+struct TCheckedValue {
+    std::optional<long double> Value;
+    QString Hint;
+    bool Ok() const { return Value.has_value(); }
+};
+
+// Operating frequency in MHz: required, above 0, at most 30000.
+TCheckedValue CheckFrequency(const QString& text, char sep);
+// Velocity factor: required, 0.1 to 1.0.
+TCheckedValue CheckVelocityFactor(const QString& text, char sep);
+// Minimum physical length of a line in metres: optional (empty is 0, as is
+// 0 itself: no minimum), at most 10000.
+TCheckedValue CheckMinimumLength(const QString& text, char sep);
+// Connector allowance in millimetres per line end: optional (empty is 0),
+// at most 1000.
+TCheckedValue CheckAllowance(const QString& text, char sep);
+
+// The free-space wavelength at mhz, in metres.
+long double Wavelength(long double mhz);
+// The length of cable that is `wavelengths` long electrically.
+long double PhysicalLength(long double wavelengths, long double mhz, long double vf);
+
+// Whole wavelengths added to a line so that it reaches `minimum` metres.
+// Adding a whole wavelength leaves the voltage at the line's input as it
+// was, so the junction does not notice.
+struct TWholeWaves {
+    int Added = 0;       // wavelengths added (0 when the line is long enough)
+    bool Reached = true; // false: not within MaxWavelengths; Added is 0 then
+};
+TWholeWaves MeetMinimum(long double wavelengths, long double metresPerWavelength, long double minimum);
+
+// Display: metres with mm resolution; feet with three decimals; feet and
+// inches to the nearest sixteenth of an inch (21' 11 5/16"), a dash for a
+// length beyond any tape; a velocity factor with two to four decimals.
+QString MetresText(long double metres, char sep);
+QString FeetText(long double metres, char sep);
+QString FeetInchesText(long double metres);
+QString VelocityFactorText(long double vf, char sep);
+// A number with at most `decimals` decimals and no trailing zeros (3.55,
+// 0.66, 20).
+QString ShortNumberText(long double value, int decimals, char sep);
+
+} // namespace Duna::CutList

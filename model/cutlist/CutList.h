@@ -1,0 +1,95 @@
+// The cut list: for every checked row at its present length, the length of
+// cable to cut at the operating frequency, as the window shows it and as it
+// is copied or saved. The user's inputs are a plain value the design file
+// can keep.
+#pragma once
+
+#include "FeedTypes.h"
+#include "cutlist/CutLengths.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace Duna::CutList {
+
+struct TRowCable {
+    int Cable = 0;         // index into Cables()
+    QString Vf;            // the typed factor; read when Cable is "другой"
+    QString MinimumLength; // metres; empty: no minimum
+};
+
+// What the user typed and chose, texts as typed under the separator in force.
+struct TCutListSettings {
+    QString Frequency;                          // MHz
+    std::array<TRowCable, RowCount + 1> Rows{}; // 1..4; 0 unused
+    QString Allowance;                          // mm per line end
+    // Half a wavelength added to every listed line, in the list only.
+    bool HalfWaveToAll = false;
+};
+
+// 3.55 MHz, RG-213 on every row (the factor for "другой" preset to 0.66), no
+// minimum, no allowance.
+TCutListSettings DefaultSettings(char sep);
+
+// A row of the main window as the cut list needs it.
+struct TLineState {
+    bool Checked = false;
+    long double LineLen = 0; // wavelengths
+};
+using TLineStates = std::array<TLineState, RowCount + 1>; // 1..4
+
+struct TCutLine {
+    int Row = 0;
+    QString Cable;
+    // False when an input the row depends on is bad: only Row, Cable and
+    // Note are filled then.
+    bool Computed = false;
+    long double Vf = 0;
+    long double Wavelengths = 0; // electrical, every addition included
+    int WholeAdded = 0;          // whole wavelengths added for the minimum
+    bool Reached = true;         // false: the minimum is out of reach
+    long double Metres = 0;      // physical length of Wavelengths
+    long double CutMetres = 0;   // plus the allowance at both ends
+    // As shown.
+    QString VfText, DegreesText, WavelengthsText, AddedText, MetresText, FeetInchesText, FeetText, CutText, Note;
+};
+
+struct TCutList {
+    // Short Russian hints for the bad inputs; empty where the input is good.
+    QString FrequencyHint;
+    QString AllowanceHint;
+    std::array<QString, RowCount + 1> VfHint{};
+    std::array<QString, RowCount + 1> MinimumHint{};
+
+    bool HalfWaveToAll = false;
+    long double Frequency = 0; // MHz
+    long double Allowance = 0; // mm
+    QString FrequencyText;     // 3.55
+    QString WavelengthText;    // free space, metres: 84.449
+    QString AllowanceText;     // 20
+    std::vector<TCutLine> Lines; // the checked rows, in row order
+
+    // Every hint, frequency first, then the allowance, then the rows.
+    QStringList Hints() const;
+    bool InputsOk() const { return Hints().isEmpty(); }
+    // Something worth copying: at least one line, every line computed.
+    bool Exportable() const;
+};
+
+TCutList MakeCutList(const TCutListSettings& settings, const TLineStates& lines, char sep);
+
+// The table: headings and one line's cells, left to right.
+QStringList ColumnHeadings();
+QStringList CellTexts(const TCutLine& line);
+
+// UTF-8 text for the bench: a heading block, then the table with tabs, as
+// the window shows it; lines end in "\n".
+QString ExportText(const TCutList& list);
+// The same as CSV for a spreadsheet: ";" between fields, feet as a decimal
+// number, the frequency on every line.
+QString ExportCsv(const TCutList& list);
+
+} // namespace Duna::CutList
