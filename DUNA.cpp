@@ -1,6 +1,7 @@
 // Program entry: the application object, its title and help file, the main
 // window and the message loop.
 #include "DunamainXP.h"
+#include "install/InstallPaths.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -11,7 +12,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("ORVET-DUNA"));
     QApplication::setApplicationDisplayName(QString());
-    Duna::SetApplicationHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/orvet-duna.hlp"));
+    Duna::SetApplicationHelpFile(Duna::Install::HelpFilePath(QCoreApplication::applicationDirPath()));
 
     Duna::TForm1 form;
     form.show();

@@ -1,6 +1,7 @@
 #include "DunamainXP.h"
 
 #include "Application.h"
+#include "install/InstallPaths.h"
 #include "NumberText.h"
 
 #include <QAction>
@@ -63,7 +64,7 @@ void SetApplicationHelpFile(const QString& path) { g_helpFile = path; }
 QString ApplicationHelpFile()
 {
     if (g_helpFile.isEmpty())
-        return QCoreApplication::applicationDirPath() + QStringLiteral("/orvet-duna.hlp");
+        return Install::HelpFilePath(QCoreApplication::applicationDirPath());
     return g_helpFile;
 }
 

@@ -2,6 +2,10 @@
 #include "DunamainXP.h"
 
 #include "Application.h"
+#include "install/InstallPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 namespace Duna {
 
@@ -11,9 +15,10 @@ void TForm1::Help1Click(QObject*) { Platform::Ui().ShowHelp(this, ApplicationHel
 
 void TForm1::readmClick(QObject*)
 {
-    // Relative: the file is looked for in the current directory. The outcome
-    // is the desktop's to report.
-    Platform::Ui().ShellOpen(this, QStringLiteral("Readme.txt"));
+    // Relative: the file is looked for in the current directory; only when it
+    // has none does an installed copy stand in. The outcome is the desktop's
+    // to report.
+    Platform::Ui().ShellOpen(this, Install::ReadmeDocument(QDir::currentPath(), QCoreApplication::applicationDirPath()));
 }
 
 void TForm1::About1Click(QObject*)
