@@ -2,6 +2,7 @@
 
 #include "DunamainXP.h"
 #include "design/DesignFile.h"
+#include "feed/DisplayRules.h"
 
 #include "Application.h"
 #include "NumberText.h"
@@ -34,6 +35,42 @@ QAction* SearchWindowItem(TForm1& form, int window)
     }
 }
 
+// The colours of the E and jE cells are measured from the active row
+// evaluated last. Which one that was shows in the colours themselves: the
+// first active row from which measuring gives every cell its present colour
+// (any such row gives the same picture). 0 when none does, as before the
+// first evaluation or after Reset.
+int ColouringRow(const TForm1& form)
+{
+    const TFormState& s = form.State();
+    std::array<double, RowCount + 1> E{}, J{};
+    for (int i = 1; i <= RowCount; ++i) {
+        long double e = 0, j = 0;
+        if (!TryStrToFloat(form.RowEdit(i, EEdit)->Text().toStdString(), DecimalSeparator(), e) ||
+            !TryStrToFloat(form.RowEdit(i, JEEdit)->Text().toStdString(), DecimalSeparator(), j))
+            return 0;
+        E[i] = static_cast<double>(e);
+        J[i] = static_cast<double>(j);
+    }
+    auto same = [&](const TEdit* cell, int32_t d) {
+        const TBandColours c = BandColours(d, cell->Color(), s.DevColors);
+        return c.Background == cell->Color() && c.Font == cell->FontColor();
+    };
+    for (int a = 1; a <= RowCount; ++a) {
+        if (!form.RowActive(a))
+            continue;
+        bool all = true;
+        for (int i = 1; i <= RowCount && all; ++i) {
+            const bool taking = s.RowChecks[i]->Checked();
+            all = same(form.RowEdit(i, EEdit), taking ? Deviation(E[i], E[a]) : NotTakingPart) &&
+                  same(form.RowEdit(i, JEEdit), taking ? Deviation(J[i], J[a]) : NotTakingPart);
+        }
+        if (all)
+            return a;
+    }
+    return 0;
+}
+
 QString ShownPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
 } // namespace
@@ -62,6 +99,7 @@ TDesign DesignFromWindow(const TForm1& form)
     d.ToleranceText = form.ZCb->Text();
     d.SearchWindow = s.SearchWindow;
     d.Separator = DecimalSeparator();
+    d.ColouredBy = ColouringRow(form);
     return d;
 }
 
@@ -115,6 +153,10 @@ void ApplyDesign(TForm1& form, const TDesign& d)
     form.ScbClick(nullptr);
     for (int r = 1; r <= RowCount; ++r)
         form.EvaluateRow(r);
+    // Once more the row the colours were measured from, so they are measured
+    // from it again.
+    if (d.ColouredBy >= 1 && d.ColouredBy <= RowCount)
+        form.EvaluateRow(d.ColouredBy);
 }
 
 bool OpenDesignFile(TForm1& form, const QString& path)

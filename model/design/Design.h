@@ -44,6 +44,10 @@ struct TDesign {
     int SearchWindow = 300;
     // The decimal separator the texts were typed under.
     char Separator = '.';
+    // The row the E and jE cells' colours were measured from (the active row
+    // evaluated last), so opening colours them the same way; 0 when no row
+    // had coloured them.
+    int ColouredBy = 0;
 
     friend bool operator==(const TDesign&, const TDesign&) = default;
 };

@@ -213,6 +213,7 @@ QJsonObject DesignToJson(const TDesign& d)
     o.insert(QStringLiteral("toleranceItem"), d.ToleranceItem);
     o.insert(QStringLiteral("toleranceText"), d.ToleranceText);
     o.insert(QStringLiteral("searchWindow"), d.SearchWindow);
+    o.insert(QStringLiteral("colouredBy"), d.ColouredBy);
     o.insert(QStringLiteral("rows"), rows);
     return o;
 }
@@ -263,6 +264,7 @@ TReadOutcome DesignFromJson(const QJsonObject& original)
             f.Fail(QStringLiteral("поле «searchWindow» должно быть 200, 300, 500, 1000 или 2500"));
         d.SearchWindow = window;
     }
+    d.ColouredBy = f.Integer(QStringLiteral("colouredBy"), 0, RowCount);
     const auto rows = f.Field(QStringLiteral("rows"));
     if (f.Failed())
         return Failure(TReadStatus::BadField, f.Problem());

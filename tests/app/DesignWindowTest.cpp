@@ -102,20 +102,21 @@ protected:
         SliderKeys(S().LenBars[1], Qt::Key_Right, 37);
         for (int i = 0; i < 13; ++i)
             SpinUp(1); // N is 10: the slider moves once
-        SliderKeys(S().LenBars[2], Qt::Key_Right, 60);
-        for (int i = 0; i < 3; ++i)
-            SpinUp(2);
-        SpinDown(2);
         Click(S().RowChecks[3]);
         for (int i = 0; i < 5; ++i)
             ClickRightArrow(S().MinArrows[4]);
         SliderKeys(S().LenBars[4], Qt::Key_Right, 10);
+        for (int i = 0; i < 12; ++i)
+            SpinUp(4);
         if (wavelengths)
             Click(form->LSt);
         form->ZCb->SetItemIndex(2);
         form->N5001->trigger();
-        for (int i = 0; i < 12; ++i)
-            SpinUp(4);
+        // Row 2 last: the E and jE colours are measured from it.
+        SliderKeys(S().LenBars[2], Qt::Key_Right, 60);
+        for (int i = 0; i < 3; ++i)
+            SpinUp(2);
+        SpinDown(2);
         ASSERT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('|').toStdString();
         ASSERT_FALSE(S().RowChecks[3]->Checked());
         ASSERT_EQ(S().FineCount[4], 12);

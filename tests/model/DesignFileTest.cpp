@@ -43,7 +43,8 @@ TEST_F(DesignFileTest, WrittenFileReadsBack)
     const TReadOutcome back = ReadDesignFile(Path("a.duna"));
     ASSERT_TRUE(back.Ok()) << back.Problem.toStdString();
     EXPECT_EQ(back.Design, d);
-    EXPECT_TRUE(Read("a.duna").startsWith("{\n    \"driveMode\""));
+    // Indented, one field a line, for people and diffs.
+    EXPECT_TRUE(Read("a.duna").contains("\n    \"format\": \"orvet-duna-design\",\n"));
 }
 
 TEST_F(DesignFileTest, FilesThatAreNoDesignGiveTheirReason)

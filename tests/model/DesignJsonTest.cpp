@@ -31,6 +31,7 @@ TDesign SmallDesign()
     d.ToleranceItem = 3;
     d.ToleranceText = QStringLiteral("1,25-2,0");
     d.SearchWindow = 1000;
+    d.ColouredBy = 2;
     d.Rows[1] = {QStringLiteral("1,5"), QStringLiteral("-90"), QStringLiteral("36,6"), QStringLiteral("j"),
                  QStringLiteral("37,5"), true, 2, 3, 50, 7, 0.25L};
     d.Rows[2].Magnitude = QStringLiteral(" 1e2");
@@ -79,7 +80,7 @@ TEST(ExactNumber, RefusesAnythingElse)
 TEST(DesignJson, SmallDesignHasThisExactText)
 {
     EXPECT_EQ(QString::fromUtf8(DesignToBytes(SmallDesign(), false)).toStdString(),
-              R"({"driveMode":"voltage","format":"orvet-duna-design","lengthUnit":"wavelengths",)"
+              R"({"colouredBy":2,"driveMode":"voltage","format":"orvet-duna-design","lengthUnit":"wavelengths",)"
               R"("rows":[{"checked":true,"fineCount":7,"lineLen":"0x1p-2","magnitude":"1,5","phase":"-90",)"
               R"("r":"36,6","rangeMax":3,"rangeMin":2,"slider":50,"x":"j","z0":"37,5"},)"
               R"({"checked":false,"fineCount":0,"lineLen":"0xcccccccccccccccdp-67","magnitude":" 1e2","phase":"0",)"
@@ -164,6 +165,7 @@ TEST(DesignJson, WrongTypesAndValuesAreRefusedWithTheirField)
         {"toleranceItem", 0, -2, "поле «toleranceItem» вне пределов -1…4"},
         {"searchWindow", 0, 400, "поле «searchWindow» должно быть 200, 300, 500, 1000 или 2500"},
         {"searchWindow", 0, 1e300, "поле «searchWindow» вне пределов"},
+        {"colouredBy", 0, 5, "поле «colouredBy» вне пределов 0…4"},
         {"rows", 0, QJsonArray{}, "поле «rows» должно быть списком из 4 строк"},
         {"rows", 0, QJsonObject{}, "поле «rows» должно быть списком из 4 строк"},
         {"magnitude", 2, 1, "строка 2: поле «magnitude» должно быть текстом"},
