@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "install/InstallPaths.h"
 #include "NumberText.h"
+#include "design/DesignWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -287,7 +288,12 @@ void TForm1::RequestClose()
     if (m_closeRequested)
         return;
     m_closeRequested = true;
-    QTimer::singleShot(0, this, [this] { close(); });
+    // Nothing typed is lost: the design goes to the recovery file once the
+    // running event has finished, just before the window closes.
+    QTimer::singleShot(0, this, [this] {
+        SaveRecoveryDesign(*this);
+        close();
+    });
 }
 
 // ------------------------------------------------------------- start-up

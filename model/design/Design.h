@@ -28,18 +28,28 @@ struct TRowDesign {
     int FineCount = 0;
     // The length exactly as the window held it, in wavelengths (0..1).
     long double LineLen = 0;
+
+    friend bool operator==(const TRowDesign&, const TRowDesign&) = default;
 };
 
 struct TDesign {
     std::array<TRowDesign, RowCount + 1> Rows{}; // 1..4; 0 unused
     bool CurrentMode = true;
     bool LenAsFraction = false;
-    // The tolerance range item (-1 when a text was typed: the widest range).
+    // The tolerance range item (-1 when a text was typed: the widest range)
+    // and the box's text, which only matters for -1.
     int ToleranceItem = 0;
+    QString ToleranceText = QStringLiteral("0,05-0,2");
     // The search window in profile positions: 200, 300, 500, 1000 or 2500.
     int SearchWindow = 300;
     // The decimal separator the texts were typed under.
     char Separator = '.';
+    // The row the E and jE cells' colours were measured from (the active row
+    // evaluated last), so opening colours them the same way; 0 when no row
+    // had coloured them.
+    int ColouredBy = 0;
+
+    friend bool operator==(const TDesign&, const TDesign&) = default;
 };
 
 } // namespace Duna::Design

@@ -1,0 +1,210 @@
+#include "design/DesignWindow.h"
+
+#include "DunamainXP.h"
+#include "design/DesignFile.h"
+#include "feed/DisplayRules.h"
+
+#include "Application.h"
+#include "NumberText.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+namespace Duna {
+
+using namespace Platform;
+using Design::TDesign;
+using Design::TRowDesign;
+
+namespace {
+
+QAction* SearchWindowItem(TForm1& form, int window)
+{
+    switch (window) {
+    case 200:
+        return form.N2001;
+    case 500:
+        return form.N5001;
+    case 1000:
+        return form.N10001;
+    case 2500:
+        return form.N0251;
+    default:
+        return form.N3001;
+    }
+}
+
+// The colours of the E and jE cells are measured from the active row
+// evaluated last. Which one that was shows in the colours themselves: the
+// first active row from which measuring gives every cell its present colour
+// (any such row gives the same picture). 0 when none does, as before the
+// first evaluation or after Reset.
+int ColouringRow(const TForm1& form)
+{
+    const TFormState& s = form.State();
+    std::array<double, RowCount + 1> E{}, J{};
+    for (int i = 1; i <= RowCount; ++i) {
+        long double e = 0, j = 0;
+        if (!TryStrToFloat(form.RowEdit(i, EEdit)->Text().toStdString(), DecimalSeparator(), e) ||
+            !TryStrToFloat(form.RowEdit(i, JEEdit)->Text().toStdString(), DecimalSeparator(), j))
+            return 0;
+        E[i] = static_cast<double>(e);
+        J[i] = static_cast<double>(j);
+    }
+    auto same = [&](const TEdit* cell, int32_t d) {
+        const TBandColours c = BandColours(d, cell->Color(), s.DevColors);
+        return c.Background == cell->Color() && c.Font == cell->FontColor();
+    };
+    for (int a = 1; a <= RowCount; ++a) {
+        if (!form.RowActive(a))
+            continue;
+        bool all = true;
+        for (int i = 1; i <= RowCount && all; ++i) {
+            const bool taking = s.RowChecks[i]->Checked();
+            all = same(form.RowEdit(i, EEdit), taking ? Deviation(E[i], E[a]) : NotTakingPart) &&
+                  same(form.RowEdit(i, JEEdit), taking ? Deviation(J[i], J[a]) : NotTakingPart);
+        }
+        if (all)
+            return a;
+    }
+    return 0;
+}
+
+QString ShownPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+} // namespace
+
+TDesign DesignFromWindow(const TForm1& form)
+{
+    const TFormState& s = form.State();
+    TDesign d;
+    for (int r = 1; r <= RowCount; ++r) {
+        TRowDesign& row = d.Rows[r];
+        row.Magnitude = form.RowEdit(r, DriveMagEdit)->Text();
+        row.Phase = form.RowEdit(r, DrivePhaseEdit)->Text();
+        row.R = form.RowEdit(r, REdit)->Text();
+        row.X = form.RowEdit(r, XEdit)->Text();
+        row.Z0 = form.Z0BoxOf(r)->Text();
+        row.Checked = s.RowChecks[r]->Checked();
+        row.MinArrow = s.MinArrows[r]->Position();
+        row.MaxArrow = s.MaxArrows[r]->Position();
+        row.Slider = s.LenBars[r]->Position();
+        row.FineCount = s.FineCount[r];
+        row.LineLen = s.LineLen[r];
+    }
+    d.CurrentMode = form.IRb->Checked();
+    d.LenAsFraction = s.LenAsFraction;
+    d.ToleranceItem = form.ZCb->ItemIndex();
+    d.ToleranceText = form.ZCb->Text();
+    d.SearchWindow = s.SearchWindow;
+    d.Separator = DecimalSeparator();
+    d.ColouredBy = ColouringRow(form);
+    return d;
+}
+
+void ApplyDesign(TForm1& form, const TDesign& d)
+{
+    TFormState& s = form.State();
+
+    // The inputs, as the user would type them.
+    for (int r = 1; r <= RowCount; ++r) {
+        const TRowDesign& row = d.Rows[r];
+        form.RowEdit(r, DriveMagEdit)->SetText(row.Magnitude);
+        form.RowEdit(r, DrivePhaseEdit)->SetText(row.Phase);
+        form.RowEdit(r, REdit)->SetText(row.R);
+        form.RowEdit(r, XEdit)->SetText(row.X);
+        form.Z0BoxOf(r)->SetText(row.Z0);
+    }
+    // The drive mode without the mode switch's conversion of the texts:
+    // they were saved as they stood under the saved mode.
+    form.IRb->SetChecked(d.CurrentMode);
+    form.ERb->SetChecked(!d.CurrentMode);
+    s.CurrentMode = d.CurrentMode;
+    form.Label3->SetCaption(d.CurrentMode ? QStringLiteral("IL") : QStringLiteral("EL"));
+    form.Label4->SetCaption(d.CurrentMode ? QStringLiteral("/IL") : QStringLiteral("/EL"));
+    if (s.LenAsFraction != d.LenAsFraction)
+        form.LStClick(form.LSt);
+    if (d.ToleranceItem >= 0)
+        form.ZCb->SetItemIndex(d.ToleranceItem);
+    else
+        form.ZCb->SetText(d.ToleranceText);
+    form.N2001Click(SearchWindowItem(form, d.SearchWindow));
+
+    form.Button1Click(form.Button1);
+
+    for (int r = 1; r <= RowCount; ++r) {
+        const TRowDesign& row = d.Rows[r];
+        // The arrows run their handlers as they move. The upper one goes to
+        // the top first, so the lower one can reach any position and the
+        // upper one then comes down onto its own without a spring-back.
+        s.MaxArrows[r]->SetPosition(10);
+        s.MinArrows[r]->SetPosition(row.MinArrow);
+        s.MaxArrows[r]->SetPosition(row.MaxArrow);
+        s.LineLen[r] = row.LineLen;
+        s.LenBars[r]->SetPosition(row.Slider);
+        s.FineCount[r] = row.FineCount;
+    }
+    // OK checked every active row; the ones the user had unchecked are
+    // unchecked again, which runs the box's handler as a click would.
+    for (int r = 1; r <= RowCount; ++r)
+        if (!d.Rows[r].Checked)
+            s.RowChecks[r]->SetChecked(false);
+    form.ScbClick(nullptr);
+    for (int r = 1; r <= RowCount; ++r)
+        form.EvaluateRow(r);
+    // Once more the row the colours were measured from, so they are measured
+    // from it again.
+    if (d.ColouredBy >= 1 && d.ColouredBy <= RowCount)
+        form.EvaluateRow(d.ColouredBy);
+}
+
+bool OpenDesignFile(TForm1& form, const QString& path)
+{
+    const Design::TReadOutcome read = Design::ReadDesignFile(path);
+    if (!read.Ok()) {
+        ShowMessage(QStringLiteral("Проект не открыт:\r") + ShownPath(path) + QStringLiteral("\r") + read.Problem);
+        return false;
+    }
+    // Named before the values go in: a text that stops OK leaves the
+    // design on screen for correcting, and saving then goes back to it.
+    form.DesignFileName = path;
+    ShowDesignFileInCaption(form);
+    ApplyDesign(form, Design::WithSeparator(read.Design, DecimalSeparator()));
+    return true;
+}
+
+bool SaveDesignFile(TForm1& form, const QString& path)
+{
+    const Design::TWriteOutcome written = Design::WriteDesignFile(path, DesignFromWindow(form));
+    if (!written.Ok()) {
+        ShowMessage(QStringLiteral("Проект не сохранён:\r") + ShownPath(path) + QStringLiteral("\r") +
+                    written.Problem);
+        return false;
+    }
+    form.DesignFileName = path;
+    ShowDesignFileInCaption(form);
+    return true;
+}
+
+void SaveRecoveryDesign(TForm1& form)
+{
+    const QString path = QDir::current().absoluteFilePath(Design::RecoveryFileName);
+    const Design::TWriteOutcome written = Design::WriteDesignFile(path, DesignFromWindow(form));
+    if (written.Ok())
+        ShowMessage(QStringLiteral("Проект сохранён в файл\r") + ShownPath(path) +
+                    QStringLiteral("\rЕго можно открыть командой «Открыть проект…»."));
+    else
+        ShowMessage(QStringLiteral("Проект не сохранён:\r") + ShownPath(path) + QStringLiteral("\r") +
+                    written.Problem);
+}
+
+void ShowDesignFileInCaption(TForm1& form)
+{
+    QString caption = QStringLiteral("ORVET-DUNA  ");
+    if (!form.DesignFileName.isEmpty())
+        caption += QFileInfo(form.DesignFileName).fileName();
+    form.setWindowTitle(caption);
+}
+
+} // namespace Duna

@@ -1,0 +1,324 @@
+#include "design/DesignJson.h"
+
+#include "design/ExactNumber.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Duna::Design {
+
+namespace {
+
+// Lengths the window can hold: 0 to 1 wavelength, and a fine step below 0
+// or a rounding above 1 at the ends.
+constexpr long double LongestLength = 1.0001L;
+constexpr long double ShortestLength = -0.0001L;
+constexpr int SearchWindows[] = {200, 300, 500, 1000, 2500};
+// A line edit holds at most this many characters.
+constexpr int LongestText = 32767;
+
+QString Quoted(const QString& name) { return QStringLiteral("«") + name + QStringLiteral("»"); }
+
+// The checks of one JSON object; the first failure is kept with its text.
+class TFieldReader {
+public:
+    TFieldReader(const QJsonObject& object, QString where) : m_object(object), m_where(std::move(where)) {}
+
+    bool Failed() const { return !m_problem.isEmpty(); }
+    const QString& Problem() const { return m_problem; }
+
+    std::optional<QJsonValue> Field(const QString& name)
+    {
+        if (Failed())
+            return std::nullopt;
+        const auto it = m_object.constFind(name);
+        if (it == m_object.constEnd()) {
+            Fail(QStringLiteral("нет поля ") + Quoted(name));
+            return std::nullopt;
+        }
+        return *it;
+    }
+
+    int Integer(const QString& name, int lo, int hi)
+    {
+        const auto v = Field(name);
+        if (!v)
+            return lo;
+        const double d = v->toDouble();
+        if (!v->isDouble() || std::floor(d) != d) {
+            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть целым числом"));
+            return lo;
+        }
+        if (d < lo || d > hi) {
+            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" вне пределов ") + QString::number(lo) +
+                 QStringLiteral("…") + QString::number(hi));
+            return lo;
+        }
+        return static_cast<int>(d);
+    }
+
+    bool Boolean(const QString& name)
+    {
+        const auto v = Field(name);
+        if (v && !v->isBool())
+            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть true или false"));
+        return v && v->toBool();
+    }
+
+    QString Text(const QString& name)
+    {
+        const auto v = Field(name);
+        if (!v)
+            return {};
+        if (!v->isString()) {
+            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть текстом"));
+            return {};
+        }
+        const QString t = v->toString();
+        // A text typed into a one-line box has no line breaks or other
+        // control characters.
+        for (QChar c : t)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+                Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" содержит управляющие символы"));
+                return {};
+            }
+        if (t.size() > LongestText) {
+            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" слишком длинное"));
+            return {};
+        }
+        return t;
+    }
+
+    // One of the given words; returns its index.
+    int Choice(const QString& name, std::initializer_list<const char*> words)
+    {
+        const QString t = Text(name);
+        if (Failed())
+            return 0;
+        int i = 0;
+        QStringList quoted;
+        for (const char* w : words) {
+            if (t == QLatin1String(w))
+                return i;
+            quoted << QStringLiteral("\"%1\"").arg(QLatin1String(w));
+            ++i;
+        }
+        Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть одним из: ") +
+             quoted.join(QStringLiteral(", ")));
+        return 0;
+    }
+
+    void Fail(const QString& what)
+    {
+        if (!Failed())
+            m_problem = m_where.isEmpty() ? what : m_where + QStringLiteral(": ") + what;
+    }
+
+private:
+    const QJsonObject& m_object;
+    QString m_where;
+    QString m_problem;
+};
+
+TReadOutcome Failure(TReadStatus status, const QString& problem)
+{
+    TReadOutcome out;
+    out.Status = status;
+    out.Problem = problem;
+    return out;
+}
+
+// Migrations[v - 1] brings a version-v object to version v + 1, filling in
+// the sections version v + 1 added with their defaults. Version 1 is the
+// first, so there is none yet.
+const std::vector<std::function<QJsonObject(QJsonObject)>>& Migrations()
+{
+    static const std::vector<std::function<QJsonObject(QJsonObject)>> migrations;
+    return migrations;
+}
+static_assert(FormatVersion >= 1);
+
+std::optional<TRowDesign> ReadRow(const QJsonValue& value, int r, QString& problem)
+{
+    const QString where = QStringLiteral("строка %1").arg(r);
+    if (!value.isObject()) {
+        problem = where + QStringLiteral(": должна быть объектом JSON");
+        return std::nullopt;
+    }
+    const QJsonObject object = value.toObject();
+    TFieldReader f(object, where);
+    TRowDesign row;
+    row.Magnitude = f.Text(QStringLiteral("magnitude"));
+    row.Phase = f.Text(QStringLiteral("phase"));
+    row.R = f.Text(QStringLiteral("r"));
+    row.X = f.Text(QStringLiteral("x"));
+    row.Z0 = f.Text(QStringLiteral("z0"));
+    row.Checked = f.Boolean(QStringLiteral("checked"));
+    row.MinArrow = f.Integer(QStringLiteral("rangeMin"), 0, 9);
+    row.MaxArrow = f.Integer(QStringLiteral("rangeMax"), 1, 10);
+    if (!f.Failed() && row.MinArrow >= row.MaxArrow)
+        f.Fail(QStringLiteral("поле «rangeMin» должно быть меньше «rangeMax»"));
+    row.Slider = f.Integer(QStringLiteral("slider"), 0, 100);
+    row.FineCount = f.Integer(QStringLiteral("fineCount"), 0, 100);
+    const QString length = f.Text(QStringLiteral("lineLen"));
+    if (!f.Failed()) {
+        const std::optional<long double> v = ParseExactNumber(length);
+        if (!v)
+            f.Fail(QStringLiteral("поле «lineLen» должно быть точным шестнадцатеричным числом вида 0x1p-2"));
+        else if (*v < ShortestLength || *v > LongestLength)
+            f.Fail(QStringLiteral("поле «lineLen» вне пределов 0…1 длины волны"));
+        else
+            row.LineLen = *v;
+    }
+    if (f.Failed()) {
+        problem = f.Problem();
+        return std::nullopt;
+    }
+    return row;
+}
+
+} // namespace
+
+QJsonObject DesignToJson(const TDesign& d)
+{
+    QJsonArray rows;
+    for (int r = 1; r <= RowCount; ++r) {
+        const TRowDesign& row = d.Rows[r];
+        QJsonObject o;
+        o.insert(QStringLiteral("magnitude"), row.Magnitude);
+        o.insert(QStringLiteral("phase"), row.Phase);
+        o.insert(QStringLiteral("r"), row.R);
+        o.insert(QStringLiteral("x"), row.X);
+        o.insert(QStringLiteral("z0"), row.Z0);
+        o.insert(QStringLiteral("checked"), row.Checked);
+        o.insert(QStringLiteral("rangeMin"), row.MinArrow);
+        o.insert(QStringLiteral("rangeMax"), row.MaxArrow);
+        o.insert(QStringLiteral("slider"), row.Slider);
+        o.insert(QStringLiteral("fineCount"), row.FineCount);
+        o.insert(QStringLiteral("lineLen"), ExactNumberText(row.LineLen));
+        rows.append(o);
+    }
+    QJsonObject o;
+    o.insert(QStringLiteral("format"), FormatName);
+    o.insert(QStringLiteral("version"), FormatVersion);
+    o.insert(QStringLiteral("separator"), QString(QLatin1Char(d.Separator)));
+    o.insert(QStringLiteral("driveMode"), d.CurrentMode ? QStringLiteral("current") : QStringLiteral("voltage"));
+    o.insert(QStringLiteral("lengthUnit"), d.LenAsFraction ? QStringLiteral("wavelengths") : QStringLiteral("degrees"));
+    o.insert(QStringLiteral("toleranceItem"), d.ToleranceItem);
+    o.insert(QStringLiteral("toleranceText"), d.ToleranceText);
+    o.insert(QStringLiteral("searchWindow"), d.SearchWindow);
+    o.insert(QStringLiteral("colouredBy"), d.ColouredBy);
+    o.insert(QStringLiteral("rows"), rows);
+    return o;
+}
+
+QByteArray DesignToBytes(const TDesign& design, bool indented)
+{
+    return QJsonDocument(DesignToJson(design)).toJson(indented ? QJsonDocument::Indented : QJsonDocument::Compact);
+}
+
+TReadOutcome DesignFromJson(const QJsonObject& original)
+{
+    if (original.value(QStringLiteral("format")).toString() != FormatName)
+        return Failure(TReadStatus::NotADesign, QStringLiteral("это не файл проекта ORVET-DUNA"));
+    QJsonObject object = original;
+    {
+        TFieldReader f(object, QString());
+        const int version = f.Integer(QStringLiteral("version"), 1, 1 << 30);
+        if (f.Failed())
+            return Failure(TReadStatus::BadField, f.Problem());
+        if (version > FormatVersion)
+            return Failure(TReadStatus::NewerVersion,
+                           QStringLiteral("файл записан более новой версией программы (версия формата %1; "
+                                          "эта программа читает версии до %2)")
+                               .arg(version)
+                               .arg(FormatVersion));
+        for (int v = version; v < FormatVersion; ++v)
+            object = Migrations()[v - 1](object);
+    }
+
+    TFieldReader f(object, QString());
+    TDesign d;
+    const QString separator = f.Text(QStringLiteral("separator"));
+    if (!f.Failed()) {
+        if (separator == QStringLiteral(","))
+            d.Separator = ',';
+        else if (separator == QStringLiteral("."))
+            d.Separator = '.';
+        else
+            f.Fail(QStringLiteral("поле «separator» должно быть \",\" или \".\""));
+    }
+    d.CurrentMode = f.Choice(QStringLiteral("driveMode"), {"current", "voltage"}) == 0;
+    d.LenAsFraction = f.Choice(QStringLiteral("lengthUnit"), {"degrees", "wavelengths"}) == 1;
+    d.ToleranceItem = f.Integer(QStringLiteral("toleranceItem"), -1, 4);
+    d.ToleranceText = f.Text(QStringLiteral("toleranceText"));
+    const int window = f.Integer(QStringLiteral("searchWindow"), 0, 2500);
+    if (!f.Failed()) {
+        if (std::find(std::begin(SearchWindows), std::end(SearchWindows), window) == std::end(SearchWindows))
+            f.Fail(QStringLiteral("поле «searchWindow» должно быть 200, 300, 500, 1000 или 2500"));
+        d.SearchWindow = window;
+    }
+    d.ColouredBy = f.Integer(QStringLiteral("colouredBy"), 0, RowCount);
+    const auto rows = f.Field(QStringLiteral("rows"));
+    if (f.Failed())
+        return Failure(TReadStatus::BadField, f.Problem());
+    if (!rows->isArray() || rows->toArray().size() != RowCount)
+        return Failure(TReadStatus::BadField, QStringLiteral("поле «rows» должно быть списком из 4 строк"));
+    const QJsonArray array = rows->toArray();
+    for (int r = 1; r <= RowCount; ++r) {
+        QString problem;
+        const std::optional<TRowDesign> row = ReadRow(array.at(r - 1), r, problem);
+        if (!row)
+            return Failure(TReadStatus::BadField, problem);
+        d.Rows[r] = *row;
+    }
+    TReadOutcome out;
+    out.Design = d;
+    return out;
+}
+
+TReadOutcome DesignFromBytes(const QByteArray& bytes)
+{
+    if (bytes.trimmed().isEmpty())
+        return Failure(TReadStatus::NotADesign, QStringLiteral("файл пуст"));
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return Failure(TReadStatus::NotADesign, QStringLiteral("это не файл проекта ORVET-DUNA (не JSON-объект)"));
+    return DesignFromJson(doc.object());
+}
+
+QString SwapSeparator(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        if (c == QLatin1Char(','))
+            c = QLatin1Char('.');
+        else if (c == QLatin1Char('.'))
+            c = QLatin1Char(',');
+    }
+    return out;
+}
+
+TDesign WithSeparator(const TDesign& design, char to)
+{
+    if (design.Separator == to)
+        return design;
+    TDesign d = design;
+    for (int r = 1; r <= RowCount; ++r) {
+        TRowDesign& row = d.Rows[r];
+        for (QString* t : {&row.Magnitude, &row.Phase, &row.R, &row.X, &row.Z0})
+            *t = SwapSeparator(*t);
+    }
+    d.Separator = to;
+    return d;
+}
+
+} // namespace Duna::Design
