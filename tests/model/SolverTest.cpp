@@ -134,4 +134,21 @@ TEST(SolveAllOnCircle, SeparatesStretchesAndRunsButKeepsSplits)
     EXPECT_NEAR(all[2].Quality, 100.0 * 4 / 96, 1e-12);
 }
 
+// Within a run, equal deviations go to the lower position, also when the
+// higher one is met first: here position 8 sits in a box next to values
+// nearer the reference, positions 0 to 7 in a box of their own.
+TEST(SolveAllOnCircle, EqualDeviationsInARunGoToTheLowerPosition)
+{
+    std::vector<TComplex> ref(24, Rect(-400, 900)), other(24, Rect(3, 3));
+    ref[0] = Rect(100, 50);
+    for (int k = 0; k <= 8; ++k)
+        other[k] = Rect(105, 50); // 5 % off, all alike
+    other[9] = Rect(100, 57);     // 14 % off: ends the run
+    const std::vector<TCircle> rows = {TCircle(ref), TCircle(other)};
+    const std::vector<TSolution> all = SolveAllOnCircle(rows);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].Positions, (std::vector<int>{0, 0}));
+    EXPECT_EQ(all, BruteForceOnCircle(rows));
+}
+
 } // namespace
