@@ -44,7 +44,7 @@ TSolutionsWindow::TSolutionsWindow(TForm1* form) : QWidget(form, Qt::Window), m_
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table->verticalHeader()->setVisible(true);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
     layout->addWidget(Table);
     ApplyButton = new QPushButton(QStringLiteral("Применить"), this);
     layout->addWidget(ApplyButton, 0, Qt::AlignRight);
@@ -71,7 +71,8 @@ bool TSolutionsWindow::eventFilter(QObject* watched, QEvent* event)
 
 void TSolutionsWindow::RefreshLater()
 {
-    if (m_refreshPending)
+    // A closed window catches up when it is opened again.
+    if (m_refreshPending || !isVisible())
         return;
     m_refreshPending = true;
     // OK evaluates the rows before it rebuilds the profile table, and a
@@ -110,6 +111,7 @@ void TSolutionsWindow::Refresh()
         m_solved = false;
         m_solutions.clear();
         Note->setText(note);
+        m_shownGeneration = -1;
         Table->clear();
         Table->setRowCount(0);
         Table->setColumnCount(0);
@@ -129,12 +131,18 @@ void TSolutionsWindow::Refresh()
         m_solved = true;
         ++m_generation;
     }
-    ShowTable();
+    // Most refreshes follow a slider: the list is the same, and rebuilding
+    // the table would lose the user's place in it.
+    if (m_shownGeneration != m_generation || m_shownAsFraction != s.LenAsFraction)
+        ShowTable();
 }
 
 void TSolutionsWindow::ShowTable()
 {
-    const int keep = Table->currentRow();
+    // The chosen line stays chosen when only the unit changes.
+    const int keep = m_shownGeneration == m_generation ? Table->currentRow() : 0;
+    m_shownGeneration = m_generation;
+    m_shownAsFraction = m_form->State().LenAsFraction;
     const Solver::TSolutionTable t = Solver::SolutionTable(m_solutions, m_rows, m_form->State().LenAsFraction);
     Table->clear();
     Table->setColumnCount(static_cast<int>(t.Headers.size()));
@@ -166,14 +174,25 @@ void TSolutionsWindow::Apply(int index)
     const int generation = m_generation;
     const bool wasSolved = m_solved;
     Refresh();
-    if (!m_solved || !wasSolved || m_generation != generation || index < 0
-        || index >= static_cast<int>(m_solutions.size()))
+    if (!m_solved)
+        return;
+    if (!wasSolved || m_generation != generation) {
+        Note->setText(QStringLiteral("Таблица расчёта изменилась, список обновлён: выберите решение снова."));
+        return;
+    }
+    if (index < 0 || index >= static_cast<int>(m_solutions.size()))
         return;
 
     TFormState& s = m_form->State();
     const Solver::TSolution solution = m_solutions[static_cast<std::size_t>(index)];
     m_form->ScanLb->SetCaption(QString());
+    // While the rows are evaluated the label is left alone, as during a
+    // search; an error on the way must not leave it so.
     s.SearchRunning = true;
+    struct EndRunning {
+        bool& running;
+        ~EndRunning() { running = false; }
+    } endRunning{s.SearchRunning};
     for (std::size_t n = 0; n < m_rows.size(); ++n) {
         const int r = m_rows[n];
         const int k = solution.Positions[n];
@@ -188,7 +207,6 @@ void TSolutionsWindow::Apply(int index)
         m_form->EvaluateRow(r);
     }
     m_form->ScanLb->SetCaption(Solver::QualityText(solution.Quality) + QStringLiteral("%"));
-    s.SearchRunning = false;
 }
 
 } // namespace Duna

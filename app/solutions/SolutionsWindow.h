@@ -54,6 +54,9 @@ private:
     bool m_solved = false;
     // Counts the solves, so Apply sees a list that changed under it.
     int m_generation = 0;
+    // What the table shows: the solve and the length unit (-1: nothing).
+    int m_shownGeneration = -1;
+    bool m_shownAsFraction = false;
 };
 
 } // namespace Duna

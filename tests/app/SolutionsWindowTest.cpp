@@ -144,6 +144,25 @@ TEST_F(SolutionsWindowTest, NoSolutionIsAPlainNoteAndResetMakesTheListWaitForOk)
     EXPECT_TRUE(w->Note->text().contains("OK"));
 }
 
+// A list older than the table (the window has not caught up with an OK
+// yet) is brought up to date instead of applied.
+TEST_F(SolutionsWindowTest, ApplyOnAListOlderThanTheTableSolvesAgainAndSetsNothing)
+{
+    TypeClassicDesign();
+    TSolutionsWindow* w = Open();
+    ASSERT_EQ(w->Table->rowCount(), 16);
+    TypeRow(2, "1", "-90", "30", "20");
+    ClickOk();
+    w->Apply(0);
+    EXPECT_TRUE(w->Note->text().startsWith("Таблица расчёта изменилась")) << w->Note->text().toStdString();
+    EXPECT_EQ(S().LineLen[1], 0.0L);
+    EXPECT_EQ(S().LineLen[2], 0.0L);
+    EXPECT_EQ(form->ScanLb->Caption(), "");
+    // The next choice applies the new list.
+    ApplyLine(w, 0);
+    EXPECT_NE(form->ScanLb->Caption(), "");
+}
+
 class CommaSolutionsWindowTest : public SolutionsWindowTest {
 protected:
     char Separator() const override { return ','; }
