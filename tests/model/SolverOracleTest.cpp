@@ -212,4 +212,19 @@ TEST(SolverOracle, AgreesWithTheBruteForceOnFullProfiles)
     }
 }
 
+// Values beyond the double range, where the fast solver's boxes are not
+// safe, still give the brute force's answer.
+TEST(SolverOracle, AgreesOnValuesBeyondTheDoubleRange)
+{
+    std::vector<TComplex> ref(40, Rect(1e-300L, 2e-300L)), tiny(40, Rect(5e-400L, 1e-400L)),
+        huge(40, Rect(3e400L, -1e400L));
+    tiny[7] = Rect(1.05e-300L, 1.9e-300L);
+    huge[30] = Rect(0.95e-300L, 2e-300L);
+    const std::vector<TCircle> rows = {TCircle(ref), TCircle(tiny), TCircle(huge)};
+    const std::vector<TSolution> want = BruteForceOnCircle(rows);
+    ASSERT_EQ(want.size(), 1u);
+    EXPECT_EQ(want[0].Positions, (std::vector<int>{0, 7, 30}));
+    EXPECT_EQ(SolveAllOnCircle(rows), want);
+}
+
 } // namespace
