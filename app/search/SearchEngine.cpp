@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace Duna::Search {
 
@@ -59,21 +60,9 @@ TSearchResult NoSearch(const TSearchInput& in)
     return r;
 }
 
-// One part of the match test. A reference part of exactly 0 has no relative
-// deviation; the candidate's part is then judged against the reference's
-// magnitude, and a reference of magnitude 0 accepts only an exact 0.
 inline bool PartMatches(long double ref, long double cand, long double refModulus, double tol)
 {
-    long double dev;
-    if (ref != 0.0L) {
-        dev = (ref - cand) * 100.0L / ref;
-    } else {
-        const long double m = std::fabs(refModulus);
-        if (m == 0.0L)
-            return cand == 0.0L;
-        dev = std::fabs(cand) * 100.0L / m;
-    }
-    return static_cast<double>(std::fabs(dev)) <= tol;
+    return PartDeviation(ref, cand, refModulus) <= tol;
 }
 
 // ---------------------------------------------------------------------------
@@ -236,6 +225,23 @@ TToleranceRange RangeForItem(int itemIndex)
     default:
         return {2.5, 10.0, 2.5};
     }
+}
+
+// A reference part of exactly 0 has no relative deviation; the candidate's
+// part is then judged against the reference's magnitude, and a reference of
+// magnitude 0 accepts only an exact 0.
+double PartDeviation(long double ref, long double cand, long double refModulus)
+{
+    long double dev;
+    if (ref != 0.0L) {
+        dev = (ref - cand) * 100.0L / ref;
+    } else {
+        const long double m = std::fabs(refModulus);
+        if (m == 0.0L)
+            return cand == 0.0L ? 0.0 : std::numeric_limits<double>::infinity();
+        dev = std::fabs(cand) * 100.0L / m;
+    }
+    return static_cast<double>(std::fabs(dev));
 }
 
 bool VoltagesMatch(const TComplex& Ref, const TComplex& Cand, double Tol)

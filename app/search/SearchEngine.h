@@ -20,6 +20,13 @@ TToleranceRange RangeForItem(int itemIndex);
 // The match test of two voltages at tolerance Tol (percent).
 bool VoltagesMatch(const TComplex& Ref, const TComplex& Cand, double Tol);
 
+// The deviation (percent) of one part of a candidate from the reference's
+// part, as the match test judges it: a part matches at Tol exactly when its
+// deviation is <= Tol. A reference part of exactly 0 is judged against the
+// reference's magnitude; a reference of magnitude 0 gives 0 for an exact 0
+// and infinity for anything else.
+double PartDeviation(long double ref, long double cand, long double refModulus);
+
 // The first position of a row's window: LineLen * 10000, rounded half to even.
 int WindowStart(long double lineLen);
 

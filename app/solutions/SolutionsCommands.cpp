@@ -1,8 +1,19 @@
 // The window of all solutions.
 #include "DunamainXP.h"
+#include "SolutionsWindow.h"
 
 namespace Duna {
 
-void TForm1::AllSolutionsClick(QObject*) {}
+void TForm1::AllSolutionsClick(QObject*)
+{
+    // One window: a second click brings it to the front.
+    auto* w = findChild<TSolutionsWindow*>(QStringLiteral("AllSolutionsWindow"), Qt::FindDirectChildrenOnly);
+    if (w == nullptr)
+        w = new TSolutionsWindow(this);
+    w->Refresh();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
 
 } // namespace Duna

@@ -1,0 +1,212 @@
+#include "SolutionsWindow.h"
+
+#include "DunamainXP.h"
+#include "SearchEngine.h"
+#include "solver/SolutionTable.h"
+
+#include "Application.h"
+#include "NumberText.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace Duna {
+
+using namespace Platform;
+
+namespace {
+
+bool SameProfile(const TProfileRow& a, const TProfileRow& b)
+{
+    for (int k = 0; k < ProfilePoints; ++k)
+        if (a[k].Re != b[k].Re || a[k].Im != b[k].Im || a[k].Modulus != b[k].Modulus)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TSolutionsWindow::TSolutionsWindow(TForm1* form) : QWidget(form, Qt::Window), m_form(form)
+{
+    setObjectName(QStringLiteral("AllSolutionsWindow"));
+    setWindowTitle(QStringLiteral("Все решения"));
+    resize(520, 360);
+    auto* layout = new QVBoxLayout(this);
+    Note = new QLabel(this);
+    Note->setWordWrap(true);
+    layout->addWidget(Note);
+    Table = new QTableWidget(this);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
+    layout->addWidget(Table);
+    ApplyButton = new QPushButton(QStringLiteral("Применить"), this);
+    layout->addWidget(ApplyButton, 0, Qt::AlignRight);
+    connect(ApplyButton, &QPushButton::clicked, this, [this] {
+        RunHandler([this] { Apply(Table->currentRow()); });
+    });
+
+    // The list follows the rows; the length unit changes without a row
+    // evaluation, so a click on the length heading refreshes it too.
+    QPointer<TSolutionsWindow> self(this);
+    form->AddRowsObserver([self] {
+        if (self)
+            self->RefreshLater();
+    });
+    form->LSt->installEventFilter(this);
+}
+
+bool TSolutionsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form->LSt && event->type() == QEvent::MouseButtonRelease)
+        RefreshLater();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSolutionsWindow::RefreshLater()
+{
+    // A closed window catches up when it is opened again.
+    if (m_refreshPending || !isVisible())
+        return;
+    m_refreshPending = true;
+    // OK evaluates the rows before it rebuilds the profile table, and a
+    // command may evaluate several rows: solve once, after it has finished.
+    QTimer::singleShot(0, this, [this] {
+        m_refreshPending = false;
+        RunHandler([this] { Refresh(); });
+    });
+}
+
+bool TSolutionsWindow::SameInputs(const std::vector<int>& rows) const
+{
+    if (!m_solved || rows != m_rows)
+        return false;
+    const TFormState& s = m_form->State();
+    for (std::size_t n = 0; n < rows.size(); ++n)
+        if (!SameProfile(*m_profiles[n], s.Profile[rows[n]]))
+            return false;
+    return true;
+}
+
+void TSolutionsWindow::Refresh()
+{
+    const TFormState& s = m_form->State();
+    std::vector<int> rows;
+    for (int r = 1; r <= RowCount; ++r)
+        if (s.RowChecks[r]->Checked())
+            rows.push_back(r);
+
+    QString note;
+    if (!m_form->ScanBtn->isEnabled())
+        note = QStringLiteral("Решения ищутся по таблице последнего расчёта: введите строки и нажмите OK.");
+    else if (rows.size() < 2)
+        note = QStringLiteral("Отметьте не менее двух строк.");
+    if (!note.isEmpty()) {
+        m_solved = false;
+        m_solutions.clear();
+        Note->setText(note);
+        m_shownGeneration = -1;
+        Table->clear();
+        Table->setRowCount(0);
+        Table->setColumnCount(0);
+        ApplyButton->setEnabled(false);
+        return;
+    }
+
+    if (!SameInputs(rows)) {
+        std::vector<const TProfileRow*> profiles;
+        m_profiles.clear();
+        for (const int r : rows) {
+            m_profiles.push_back(std::make_unique<TProfileRow>(s.Profile[r]));
+            profiles.push_back(m_profiles.back().get());
+        }
+        m_rows = rows;
+        m_solutions = Solver::SolveAll(profiles);
+        m_solved = true;
+        ++m_generation;
+    }
+    // Most refreshes follow a slider: the list is the same, and rebuilding
+    // the table would lose the user's place in it.
+    if (m_shownGeneration != m_generation || m_shownAsFraction != s.LenAsFraction)
+        ShowTable();
+}
+
+void TSolutionsWindow::ShowTable()
+{
+    // The chosen line stays chosen when only the unit changes.
+    const int keep = m_shownGeneration == m_generation ? Table->currentRow() : 0;
+    m_shownGeneration = m_generation;
+    m_shownAsFraction = m_form->State().LenAsFraction;
+    const Solver::TSolutionTable t = Solver::SolutionTable(m_solutions, m_rows, m_form->State().LenAsFraction);
+    Table->clear();
+    Table->setColumnCount(static_cast<int>(t.Headers.size()));
+    Table->setHorizontalHeaderLabels(t.Headers);
+    Table->setRowCount(static_cast<int>(t.Rows.size()));
+    for (int line = 0; line < static_cast<int>(t.Rows.size()); ++line) {
+        for (int col = 0; col < t.Rows[line].size(); ++col) {
+            auto* item = new QTableWidgetItem(t.Rows[line][col]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Table->setItem(line, col, item);
+        }
+    }
+    Table->resizeColumnsToContents();
+    if (m_solutions.empty()) {
+        Note->setText(QStringLiteral("Решений нет: напряжения отмеченных строк нигде не совпадают в пределах 10 %."));
+        ApplyButton->setEnabled(false);
+        return;
+    }
+    Note->setText(QStringLiteral("Решений: %1. Лучшее — первое; «Применить» устанавливает длины выбранного.")
+                      .arg(m_solutions.size()));
+    Table->selectRow(keep >= 0 && keep < Table->rowCount() ? keep : 0);
+    ApplyButton->setEnabled(true);
+}
+
+void TSolutionsWindow::Apply(int index)
+{
+    // The list may be older than the table (a command that has not let the
+    // window catch up): bring it up to date and let the user choose again.
+    const int generation = m_generation;
+    const bool wasSolved = m_solved;
+    Refresh();
+    if (!m_solved)
+        return;
+    if (!wasSolved || m_generation != generation) {
+        Note->setText(QStringLiteral("Таблица расчёта изменилась, список обновлён: выберите решение снова."));
+        return;
+    }
+    if (index < 0 || index >= static_cast<int>(m_solutions.size()))
+        return;
+
+    TFormState& s = m_form->State();
+    const Solver::TSolution solution = m_solutions[static_cast<std::size_t>(index)];
+    m_form->ScanLb->SetCaption(QString());
+    // While the rows are evaluated the label is left alone, as during a
+    // search; an error on the way must not leave it so.
+    s.SearchRunning = true;
+    struct EndRunning {
+        bool& running;
+        ~EndRunning() { running = false; }
+    } endRunning{s.SearchRunning};
+    for (std::size_t n = 0; n < m_rows.size(); ++n) {
+        const int r = m_rows[n];
+        const int k = solution.Positions[n];
+        s.LineLen[r] = Search::LengthForPosition(k);
+        // Widen the range to the tenths around the length, so the slider
+        // can stand for it; never narrow it.
+        if (s.LineLen[r] < s.LenMin[r] / 100.0L)
+            s.MinArrows[r]->SetPosition(k / 1000);
+        if (s.LineLen[r] > s.LenMax[r] / 100.0L)
+            s.MaxArrows[r]->SetPosition((k + 999) / 1000);
+        s.LenBars[r]->SetPosition(m_form->PositionForLength(r));
+        m_form->EvaluateRow(r);
+    }
+    m_form->ScanLb->SetCaption(Solver::QualityText(solution.Quality) + QStringLiteral("%"));
+}
+
+} // namespace Duna

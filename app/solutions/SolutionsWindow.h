@@ -1,0 +1,62 @@
+// The window "Все решения": every junction over the whole wavelength for the
+// checked rows, best first, and "Применить" to take one over.
+#pragma once
+
+#include "solver/Solver.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace Duna {
+
+class TForm1;
+
+class TSolutionsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TSolutionsWindow(TForm1* form);
+
+    // Brings the list up to the table of the last OK and the checked rows;
+    // solves again only when either changed.
+    void Refresh();
+    // Refresh once the running command has finished.
+    void RefreshLater();
+
+    // Sets the lengths of the solution on line `index` of the table, as a
+    // successful search sets its lengths.
+    void Apply(int index);
+
+    QLabel* Note = nullptr;
+    QTableWidget* Table = nullptr;
+    QPushButton* ApplyButton = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What the list was solved from: the checked rows and their profiles.
+    bool SameInputs(const std::vector<int>& rows) const;
+    void ShowTable();
+
+    TForm1* m_form;
+    bool m_refreshPending = false;
+    std::vector<int> m_rows;
+    std::vector<std::unique_ptr<TProfileRow>> m_profiles;
+    std::vector<Solver::TSolution> m_solutions;
+    bool m_solved = false;
+    // Counts the solves, so Apply sees a list that changed under it.
+    int m_generation = 0;
+    // What the table shows: the solve and the length unit (-1: nothing).
+    int m_shownGeneration = -1;
+    bool m_shownAsFraction = false;
+};
+
+} // namespace Duna
