@@ -46,6 +46,7 @@ TTableView ShowTable(const TFeedSession& session, char sep)
         TRowView& row = view.Rows[r];
         row.Active = session.Active(r);
         row.Checked = session.Checked[r];
+        row.LineLen = session.LineLen[r];
         if (!row.Active)
             continue;
         // "OK" first evaluates every row at length 0.
@@ -70,6 +71,11 @@ std::array<TComplex, LociPoints> RowLocus(const TFeedSession& session, int r)
     if (session.Calculated() && session.Active(r))
         ComputeLocus(session.FeedRows[r], session.LineZ0[r], session.CurrentMode, locus, maxRe, maxIm);
     return locus;
+}
+
+void RowProfile(const TFeedSession& session, int r, TProfileRow& out)
+{
+    Search::BuildProfileRow(session.FeedRows[r], session.LineZ0[r], session.CurrentMode, out);
 }
 
 TSearchAnswer SearchSession(TFeedSession& session, int toleranceItem, int window, char sep)

@@ -48,6 +48,7 @@ TFeedSession OpenSession(const Design::TDesign& design);
 struct TRowView {
     bool Active = false;
     bool Checked = false;
+    long double LineLen = 0;
     // "0" in every cell for a row never evaluated.
     TRowTexts Texts;
 };
@@ -69,6 +70,9 @@ TTableView ShowTable(const TFeedSession& session, char sep);
 
 // The window's 101-point locus of row r (all zero for an inactive row).
 std::array<TComplex, LociPoints> RowLocus(const TFeedSession& session, int r);
+
+// The fine profile of row r as "OK" builds it for the search.
+void RowProfile(const TFeedSession& session, int r, TProfileRow& out);
 
 // "Поиск" from the session's present lengths with the given tolerance item
 // and window; on success the moved rows get their new lengths and slider
