@@ -42,7 +42,6 @@ const char* const DesignHelp =
     "                              and spin button reach it; default 0\n"
     "  --uncheck N                 leave row N out of the parallel impedance and\n"
     "                              the search\n"
-    "  --unit deg|wl               the unit of the window's length column\n"
     "Output:\n"
     "  --format text|csv|json      default text\n"
     "  --separator .|,             the decimal separator of input and output texts\n"
@@ -99,7 +98,7 @@ void ParseOptions(const QStringList& args, const QString& command, bool& help, Q
 {
     static const QStringList designOptions = {
         QStringLiteral("row"),    QStringLiteral("mode"),   QStringLiteral("length"),    QStringLiteral("uncheck"),
-        QStringLiteral("unit"),   QStringLiteral("format"), QStringLiteral("separator"),
+        QStringLiteral("format"), QStringLiteral("separator"),
     };
     static const QStringList searchOptions = {QStringLiteral("range"), QStringLiteral("window")};
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -292,9 +291,6 @@ int TCommandLine::Execute(const QStringList& args)
         if (values.count(QStringLiteral("mode")))
             o.Inline.CurrentMode = ChoiceIndex(QStringLiteral("mode"), Single(values, QStringLiteral("mode")),
                                                {QStringLiteral("current"), QStringLiteral("voltage")}) == 0;
-        if (values.count(QStringLiteral("unit")))
-            o.Inline.LenAsFraction = ChoiceIndex(QStringLiteral("unit"), Single(values, QStringLiteral("unit")),
-                                                 {QStringLiteral("deg"), QStringLiteral("wl")}) == 1;
         if (values.count(QStringLiteral("range"))) {
             const QString v = Single(values, QStringLiteral("range"));
             o.Range = ChoiceIndex(QStringLiteral("range"), v,

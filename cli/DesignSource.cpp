@@ -111,8 +111,6 @@ Design::TDesign ComposeDesign(const std::optional<QString>& file, const TInlineD
     }
     if (in.CurrentMode)
         design.CurrentMode = *in.CurrentMode;
-    if (in.LenAsFraction)
-        design.LenAsFraction = *in.LenAsFraction;
     for (const auto& [r, text] : in.Lengths) {
         long double length = 0;
         if (!Platform::TryStrToFloat(text.toStdString(), sep, length))

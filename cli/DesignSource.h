@@ -31,7 +31,6 @@ struct TInlineDesign {
     std::vector<std::pair<int, QString>> Lengths; // --length ROW:L
     std::vector<int> Unchecked;                   // --uncheck ROW
     std::optional<bool> CurrentMode;              // --mode
-    std::optional<bool> LenAsFraction;            // --unit
 };
 
 // Parses "N:MAG,PHASE,R,X[,Z0]". The fields are separated by ';', or by ','
