@@ -98,14 +98,21 @@ Design::TDesign ComposeDesign(const std::optional<QString>& file, const TInlineD
             throw EUsage("cannot read design file " + Quoted(*file) + ": this build reads no design files");
         design = Reader()(*file);
     }
+    // The design's texts keep the separator they were typed under; a text
+    // from the command line is rewritten to it (a number text holds at most
+    // one separator and nothing else that could be mistaken for it).
+    auto typed = [&](const QString& text) {
+        QString t = text;
+        return t.replace(QLatin1Char(sep), QLatin1Char(design.Separator));
+    };
     for (const TInlineDesign::TRow& r : in.Rows) {
         Design::TRowDesign& row = design.Rows[r.Row];
-        row.Magnitude = r.Magnitude;
-        row.Phase = r.Phase;
-        row.R = r.R;
-        row.X = r.X;
+        row.Magnitude = typed(r.Magnitude);
+        row.Phase = typed(r.Phase);
+        row.R = typed(r.R);
+        row.X = typed(r.X);
         if (r.Z0)
-            row.Z0 = *r.Z0;
+            row.Z0 = typed(*r.Z0);
         // "OK" checks every active row.
         row.Checked = true;
     }

@@ -180,13 +180,14 @@ TEST(CliUsage, AnExistingDesignFileNeedsAReader)
     // With a reader the file is the base and the command line wins.
     Duna::Cli::SetDesignFileReader([](const QString&) {
         Duna::Design::TDesign d;
-        d.Rows[1] = {"2", "0", "50", "0", "50", true};
+        d.Separator = ','; // typed under a decimal comma, read with a point below
+        d.Rows[1] = {"2,0", "0", "50", "0", "50", true};
         d.Rows[2] = {"1", "0", "25", "0", "50", true};
         return d;
     });
     r = Execute({QStringLiteral("table"), path, QStringLiteral("--separator"), QStringLiteral("."),
                  QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--row"),
-                 QStringLiteral("2:1,0,50,0")});
+                 QStringLiteral("2:1.0,0,50.0,0")});
     Duna::Cli::SetDesignFileReader(nullptr);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "row,E,jE,E_hint,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
