@@ -272,38 +272,33 @@ int TCommandLine::Execute(const QStringList& args)
         o.Command = command;
         if (!file.isNull())
             o.DesignFile = file;
+        auto choice = [&values](const char* name, const QStringList& choices) -> std::optional<int> {
+            const QString option = QString::fromLatin1(name);
+            if (!values.count(option))
+                return std::nullopt;
+            return ChoiceIndex(option, Single(values, option), choices);
+        };
         o.Separator = DefaultSeparator();
-        if (values.count(QStringLiteral("separator")))
-            o.Separator = ChoiceIndex(QStringLiteral("separator"), Single(values, QStringLiteral("separator")),
-                                      {QStringLiteral("."), QStringLiteral(",")}) == 0
-                              ? '.'
-                              : ',';
-        if (values.count(QStringLiteral("format")))
-            o.Format = static_cast<TFormat>(ChoiceIndex(QStringLiteral("format"), Single(values, QStringLiteral("format")),
-                                                        {QStringLiteral("text"), QStringLiteral("csv"),
-                                                         QStringLiteral("json")}));
+        if (const auto sep = choice("separator", {QStringLiteral("."), QStringLiteral(",")}))
+            o.Separator = *sep == 0 ? '.' : ',';
+        const QStringList formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")};
+        if (const auto format = choice("format", formats))
+            o.Format = static_cast<TFormat>(*format);
+        // Rows and lengths are read under the separator, wherever it stood.
         for (const QString& v : values[QStringLiteral("row")])
             o.Inline.Rows.push_back(ParseRow(v, o.Separator));
         for (const QString& v : values[QStringLiteral("length")])
             o.Inline.Lengths.push_back(ParseLength(v));
         for (const QString& v : values[QStringLiteral("uncheck")])
             o.Inline.Unchecked.push_back(ParseRowNumber(v));
-        if (values.count(QStringLiteral("mode")))
-            o.Inline.CurrentMode = ChoiceIndex(QStringLiteral("mode"), Single(values, QStringLiteral("mode")),
-                                               {QStringLiteral("current"), QStringLiteral("voltage")}) == 0;
-        if (values.count(QStringLiteral("range"))) {
-            const QString v = Single(values, QStringLiteral("range"));
-            o.Range = ChoiceIndex(QStringLiteral("range"), v,
-                                  {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                   QStringLiteral("3"), QStringLiteral("4")});
-        }
-        if (values.count(QStringLiteral("window"))) {
-            const QStringList windows = {QStringLiteral("200"), QStringLiteral("300"), QStringLiteral("500"),
-                                         QStringLiteral("1000"), QStringLiteral("2500")};
-            o.Window = windows[ChoiceIndex(QStringLiteral("window"), Single(values, QStringLiteral("window")),
-                                           windows)]
-                           .toInt();
-        }
+        if (const auto mode = choice("mode", {QStringLiteral("current"), QStringLiteral("voltage")}))
+            o.Inline.CurrentMode = *mode == 0;
+        o.Range = choice("range", {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                   QStringLiteral("4")});
+        const QStringList windows = {QStringLiteral("200"), QStringLiteral("300"), QStringLiteral("500"),
+                                     QStringLiteral("1000"), QStringLiteral("2500")};
+        if (const auto window = choice("window", windows))
+            o.Window = windows[*window].toInt();
         o.Design = ComposeDesign(o.DesignFile, o.Inline, o.Separator);
 
         if (command == QStringLiteral("table"))

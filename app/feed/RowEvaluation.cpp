@@ -29,6 +29,8 @@ void TForm1::EvaluateRow(int a)
     // The texts come from the model; they are written in the order they were
     // computed, the guard shown where a value does not fit, and a fault in
     // the line formulas stops here with the earlier cells written.
+    // DigitBudget is called for its guard only: the decimals come with the
+    // texts.
     Eval::TRowTexts t;
     std::exception_ptr fault;
     try {

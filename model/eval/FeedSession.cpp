@@ -92,9 +92,10 @@ TSearchAnswer SearchSession(TFeedSession& session, int toleranceItem, int window
     for (size_t n = 0; n < answer.Rows.size(); ++n) {
         const int r = answer.Rows[n];
         session.LineLen[r] = answer.Lengths[n];
+        // The slider clamps the position it is given.
         const long double lenMin = LenMinOf(session.MinArrow[r]);
-        session.Slider[r] =
-            std::clamp(PositionForLength(session.LineLen[r], lenMin, LenStepOf(session.MinArrow[r], session.MaxArrow[r])), 0, 100);
+        const long double lenStep = LenStepOf(session.MinArrow[r], session.MaxArrow[r]);
+        session.Slider[r] = std::clamp(PositionForLength(session.LineLen[r], lenMin, lenStep), 0, 100);
     }
     return answer;
 }
