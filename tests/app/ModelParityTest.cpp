@@ -5,6 +5,7 @@
 #include "FormFixture.h"
 
 #include "CommandLine.h"
+#include "eval/RowTexts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,7 +39,10 @@ const std::vector<ParityDesign>& Designs()
         {"TwoRowsFromTheIssue",
          {{1, "1", "0", "21", "-20", "50"}, {2, "1", "-90", "51", "20", "50"}},
          false,
-         {{1, 2239}}},
+         {{1, 2239}},
+         {},
+         0,
+         1},
         {"ThreeRowsVoltageModeMixedLines",
          {{1, "10", "0", "36.5", "12", "75"}, {2, "10", "45", "22", "-8.25", "50"}, {3, "7.5", "-30", "60", "0", "37.5"}},
          true,
@@ -203,6 +207,30 @@ TEST_P(ModelParityTest, SearchFindsWhatTheWindowFinds)
     ASSERT_EQ(status, Cli::ExitOk);
     EXPECT_EQ(json.value(QStringLiteral("tolerance")).toString(), form->ScanLb->Caption());
     ExpectSameTable(json);
+}
+
+class EvaluationFaultTest : public FormFixture {};
+
+TEST_F(EvaluationFaultTest, AFaultAfterTheVoltageKeepsTheVoltageCells)
+{
+    // A zero line into a zero load: the voltage is 0, the input impedance
+    // 0 / 0. The window writes the length, E and jE, then stops with the
+    // fault, exactly where the model's evaluation stops.
+    TypeRow(1, "1", "0", "0", "0");
+    Type(form->Z0BoxOf(1)->lineEdit(), "0");
+    ClickOk();
+    ASSERT_FALSE(ui.Messages.isEmpty());
+    EXPECT_EQ(ui.Messages[0], "Invalid floating point operation");
+    EXPECT_EQ(Text(1, LenEdit), "0.00");
+    EXPECT_EQ(Text(1, EEdit), "0.0000");
+    EXPECT_EQ(Text(1, JEEdit), "0.0000");
+    EXPECT_EQ(Text(1, SWREdit), "0");
+    EXPECT_EQ(Text(1, RtrEdit), "0");
+
+    Eval::TRowTexts t;
+    EXPECT_THROW(Eval::FillRowTexts(S().FeedRows[1], S().LineZ0[1], 0, true, '.', t), XMat::EMathError);
+    EXPECT_EQ(t.Done, Eval::StepJE);
+    EXPECT_EQ(t.E, Text(1, EEdit));
 }
 
 std::string ParityName(const ::testing::TestParamInfo<std::tuple<char, size_t>>& info)
