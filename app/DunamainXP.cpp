@@ -4,6 +4,7 @@
 #include "install/InstallPaths.h"
 #include "NumberText.h"
 #include "design/DesignWindow.h"
+#include "eval/RowTexts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -435,14 +436,9 @@ void TForm1::CreateLenLabels()
 void TForm1::ReadRowInputs(int r)
 {
     TFormState& s = *m_state;
-    const long double m = TextToFloat(RowEdit(r, DriveMagEdit)->Text());
-    const long double p = TextToFloat(RowEdit(r, DrivePhaseEdit)->Text()) * XMat::Pi / 180.0L;
-    s.FeedRows[r].Drive = XMat::ComplexMake(0, 0, m, p);
-    const long double re = TextToFloat(RowEdit(r, REdit)->Text());
-    const long double im = TextToFloat(RowEdit(r, XEdit)->Text());
-    s.FeedRows[r].Load = XMat::ComplexMake(re, im, 0, 0);
-    const long double z0 = TextToFloat(Z0BoxOf(r)->Text());
-    s.LineZ0[r] = XMat::ComplexMake(z0, 0, 0, 0);
+    Eval::ReadRowInputs({RowEdit(r, DriveMagEdit)->Text(), RowEdit(r, DrivePhaseEdit)->Text(),
+                         RowEdit(r, REdit)->Text(), RowEdit(r, XEdit)->Text(), Z0BoxOf(r)->Text()},
+                        DecimalSeparator(), s.FeedRows[r], s.LineZ0[r]);
 }
 
 bool TForm1::RowActive(int r) const { return m_state->FeedRows[r].Drive.Modulus != 0.0L; }

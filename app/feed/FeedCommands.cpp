@@ -2,6 +2,7 @@
 #include "DunamainXP.h"
 
 #include "NumberText.h"
+#include "eval/RowTexts.h"
 
 #include <cmath>
 
@@ -47,19 +48,8 @@ void TForm1::Button1Click(QObject* Sender)
         }
         if (activeCount == 0)
             return; // row 1 is not active: no locus, scale or reset
-        if (RowActive(r)) {
-            const TFeedRow& row = s.FeedRows[r];
-            for (int k = 0; k < LociPoints; ++k) {
-                const TComplex v =
-                    XMat::LineWaveAt(row.Drive, row.Load, s.LineZ0[r], static_cast<long double>(k) / 100.0L,
-                                     s.CurrentMode);
-                s.Loci[r][k] = v;
-                if (std::fabs(v.Re) > s.MaxRe)
-                    s.MaxRe = static_cast<double>(std::fabs(v.Re));
-                if (std::fabs(v.Im) > s.MaxIm)
-                    s.MaxIm = static_cast<double>(std::fabs(v.Im));
-            }
-        }
+        if (RowActive(r))
+            Eval::ComputeLocus(s.FeedRows[r], s.LineZ0[r], s.CurrentMode, s.Loci[r], s.MaxRe, s.MaxIm);
     }
 
     AutoScaleDiagram();

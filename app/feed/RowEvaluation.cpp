@@ -5,12 +5,13 @@
 #include "Application.h"
 #include "NumberText.h"
 
-#include <cmath>
+#include "eval/RowTexts.h"
+
+#include <exception>
 
 namespace Duna {
 
 using namespace Platform;
-using XMat::ComplexMake;
 
 void TForm1::EvaluateRow(int a)
 {
@@ -25,27 +26,41 @@ void TForm1::EvaluateRow(int a)
         return;
     }
 
-    const TFeedRow& row = s.FeedRows[a];
-    const TComplex W = XMat::LineWaveAt(row.Drive, row.Load, s.LineZ0[a], s.LineLen[a], s.CurrentMode);
-
-    RowEdit(a, LenEdit)->SetText(LengthText(a));
-
-    int r = DigitBudget(5, W.Re);
-    RowEdit(a, EEdit)->SetText(FormatText(5 - r, r, W.Re));
-    RowEdit(a, EEdit)->SetHint(FormatText(5 - r, r, W.Modulus) + QStringLiteral("  ") +
-                               FormatText(5 - r, r, W.Phase * 180.0L / XMat::Pi));
-
-    r = DigitBudget(5, W.Im);
-    RowEdit(a, JEEdit)->SetText(FormatText(5 - r, r, W.Im));
-
-    const TComplex Zin = XMat::LineInputImpedance(row.Load, s.LineZ0[a], s.LineLen[a]);
-    const long double swr = XMat::LineSWR(Zin, s.LineZ0[a]);
-    RowEdit(a, SWREdit)->SetText(FormatText(3, 2, swr));
-
-    r = DigitBudget(5, Zin.Re);
-    RowEdit(a, RtrEdit)->SetText(FormatText(5 - r, r, Zin.Re));
-    r = DigitBudget(5, Zin.Im);
-    RowEdit(a, XtrEdit)->SetText(FormatText(5 - r, r, Zin.Im));
+    // The texts come from the model; they are written in the order they were
+    // computed, the guard shown where a value does not fit, and a fault in
+    // the line formulas stops here with the earlier cells written.
+    // DigitBudget is called for its guard only: the decimals come with the
+    // texts.
+    Eval::TRowTexts t;
+    std::exception_ptr fault;
+    try {
+        Eval::FillRowTexts(s.FeedRows[a], s.LineZ0[a], s.LineLen[a], s.CurrentMode, DecimalSeparator(), t);
+    } catch (...) {
+        fault = std::current_exception();
+    }
+    if (t.Done >= Eval::StepLength)
+        RowEdit(a, LenEdit)->SetText(s.LenAsFraction ? t.LengthWavelengths : t.LengthDegrees);
+    if (t.Done >= Eval::StepE) {
+        DigitBudget(5, t.W.Re);
+        RowEdit(a, EEdit)->SetText(t.E);
+        RowEdit(a, EEdit)->SetHint(t.EHint);
+    }
+    if (t.Done >= Eval::StepJE) {
+        DigitBudget(5, t.W.Im);
+        RowEdit(a, JEEdit)->SetText(t.JE);
+    }
+    if (t.Done >= Eval::StepSWR)
+        RowEdit(a, SWREdit)->SetText(t.SWR);
+    if (t.Done >= Eval::StepRtr) {
+        DigitBudget(5, t.Zin.Re);
+        RowEdit(a, RtrEdit)->SetText(t.Rtr);
+    }
+    if (t.Done >= Eval::StepXtr) {
+        DigitBudget(5, t.Zin.Im);
+        RowEdit(a, XtrEdit)->SetText(t.Xtr);
+    }
+    if (fault)
+        std::rethrow_exception(fault);
 
     ColourDeviations(a);
     ShowParallelImpedance();
@@ -95,36 +110,13 @@ void TForm1::ColourDeviations(int a)
 void TForm1::ShowParallelImpedance()
 {
     TFormState& s = *m_state;
-    bool haveSum = false;
-    TComplex sum;
-    for (int i = 1; i <= RowCount; ++i) {
-        const long double magnitude = TextToFloat(RowEdit(i, DriveMagEdit)->Text());
-        if (magnitude == 0.0L || !s.RowChecks[i]->Checked())
-            continue;
-        const long double re = TextToFloat(RowEdit(i, RtrEdit)->Text());
-        const long double im = TextToFloat(RowEdit(i, XtrEdit)->Text());
-        const TComplex Z = ComplexMake(re, im, 0, 0);
-        if (Z.Re == 0.0L && Z.Im == 0.0L)
-            continue;
-        if (!haveSum) {
-            sum = Z;
-            haveSum = true;
-        } else {
-            sum = XMat::ComplexDiv(XMat::ComplexMul(Z, sum), XMat::ComplexAdd(Z, sum));
-        }
-    }
-    if (!haveSum) {
-        // Nothing is joined: the display shows what it shows with an empty
-        // table.
-        RSumm->SetCaption(QStringLiteral("0"));
-        XSum->SetCaption(QStringLiteral("0"));
-        return;
-    }
-    auto text = [](long double v) {
-        return std::fabs(v) < 0.01L ? QStringLiteral("0,00") : FormatText(5, 1, v);
-    };
-    RSumm->SetCaption(text(sum.Re));
-    XSum->SetCaption(text(sum.Im));
+    std::array<Eval::TParallelInput, RowCount + 1> rows{};
+    for (int i = 1; i <= RowCount; ++i)
+        rows[i] = {RowEdit(i, DriveMagEdit)->Text(), s.RowChecks[i]->Checked(), RowEdit(i, RtrEdit)->Text(),
+                   RowEdit(i, XtrEdit)->Text()};
+    const Eval::TParallelTexts sum = Eval::ParallelImpedanceTexts(rows, DecimalSeparator(), DecimalSeparator());
+    RSumm->SetCaption(sum.R);
+    XSum->SetCaption(sum.X);
 }
 
 } // namespace Duna

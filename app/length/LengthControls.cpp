@@ -3,6 +3,7 @@
 #include "DunamainXP.h"
 
 #include "NumberText.h"
+#include "eval/SliderGrid.h"
 
 #include <limits>
 
@@ -52,15 +53,14 @@ void TForm1::CreateRangeArrows()
 long double TForm1::LengthForPosition(int r, int p) const
 {
     const TFormState& s = *m_state;
-    return (static_cast<long double>(p) * s.LenStep[r] + s.LenMin[r]) / 100.0L;
+    return Eval::LengthForPosition(p, s.LenMin[r], s.LenStep[r]);
 }
 
 int TForm1::PositionForLength(int r) const
 {
     const TFormState& s = *m_state;
     // Not clamped to the slider's range: the slider clamps it.
-    return RoundHalfEvenClamped((s.LineLen[r] - s.LenMin[r] / 100.0L) * 100.0L / s.LenStep[r],
-                                std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return Eval::PositionForLength(s.LineLen[r], s.LenMin[r], s.LenStep[r]);
 }
 
 void TForm1::TB1Change(QObject* Sender)

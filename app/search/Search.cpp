@@ -2,6 +2,7 @@
 #include "DunamainXP.h"
 #include "ProfileBuilder.h"
 #include "SearchEngine.h"
+#include "eval/SearchPlan.h"
 
 #include "Application.h"
 #include "NumberText.h"
@@ -39,33 +40,29 @@ void TForm1::Button2Click(QObject*)
     s.Tolerance = range.Start;
     s.ToleranceEnd = range.End;
 
-    Search::TSearchInput in;
-    std::vector<int> rows;
+    std::array<bool, RowCount + 1> checked{};
+    std::array<const TProfileRow*, RowCount + 1> profiles{};
     for (int r = 1; r <= RowCount; ++r) {
-        if (!s.RowChecks[r]->Checked())
-            continue;
-        rows.push_back(r);
-        in.Profiles.push_back(&s.Profile[r]);
-        in.Starts.push_back(Search::WindowStart(s.LineLen[r]));
+        checked[r] = s.RowChecks[r]->Checked();
+        profiles[r] = &s.Profile[r];
     }
-    in.Window = s.SearchWindow;
-    in.Range = range;
+    const Eval::TSearchPlan plan = Eval::PlanSearch(checked, profiles, s.LineLen, s.SearchWindow, ZCb->ItemIndex());
 
     if (s.Tolerance <= s.ToleranceEnd)
         s.SearchRunning = true;
-    const Search::TSearchResult result = Search::FastSearch(in);
-    s.Tolerance = result.Tolerance;
-    if (!result.Found) {
+    const Eval::TSearchAnswer answer = Eval::SearchOutcome(plan, Search::FastSearch(plan.Input), DecimalSeparator());
+    s.Tolerance = answer.Tolerance;
+    if (answer.Outcome != Eval::TSearchOutcome::Found) {
         ShowMessage(QStringLiteral("Решение при заданных параметрах не найдено."));
         return;
     }
-    for (size_t n = 0; n < rows.size(); ++n) {
-        const int r = rows[n];
-        s.LineLen[r] = Search::LengthForPosition(result.Positions[n]);
+    for (size_t n = 0; n < answer.Rows.size(); ++n) {
+        const int r = answer.Rows[n];
+        s.LineLen[r] = answer.Lengths[n];
         s.LenBars[r]->SetPosition(PositionForLength(r));
         EvaluateRow(r);
     }
-    ScanLb->SetCaption(FormatText(3, 2, s.Tolerance) + QStringLiteral("%"));
+    ScanLb->SetCaption(answer.ToleranceText);
     s.SearchRunning = false;
 }
 

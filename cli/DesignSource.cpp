@@ -1,0 +1,137 @@
+#include "DesignSource.h"
+
+#include "eval/SliderGrid.h"
+
+#include "NumberText.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace Duna::Cli {
+
+namespace {
+
+TDesignFileReader& Reader()
+{
+    static TDesignFileReader reader;
+    return reader;
+}
+
+std::string Quoted(const QString& s) { return "'" + s.toStdString() + "'"; }
+
+} // namespace
+
+int ParseRowNumber(const QString& text)
+{
+    bool ok = false;
+    const int r = text.trimmed().toInt(&ok);
+    if (!ok || r < 1 || r > RowCount)
+        throw EUsage("row number " + Quoted(text) + " is not 1 to 4");
+    return r;
+}
+
+TInlineDesign::TRow ParseRow(const QString& value, char sep)
+{
+    const qsizetype colon = value.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        throw EUsage("--row " + Quoted(value) + ": expected ROW:MAG,PHASE,R,X[,Z0]");
+    TInlineDesign::TRow row;
+    row.Row = ParseRowNumber(value.left(colon));
+    const QString rest = value.mid(colon + 1);
+    const QChar delimiter = rest.contains(QLatin1Char(';')) || sep == ',' ? QLatin1Char(';') : QLatin1Char(',');
+    const QStringList fields = rest.split(delimiter);
+    if (fields.size() != 4 && fields.size() != 5)
+        throw EUsage("--row " + Quoted(value) + ": expected 4 or 5 fields (MAG,PHASE,R,X[,Z0]" +
+                     (sep == ',' ? std::string(", separated by ';')") : std::string(")")));
+    row.Magnitude = fields[0];
+    row.Phase = fields[1];
+    row.R = fields[2];
+    row.X = fields[3];
+    if (fields.size() == 5)
+        row.Z0 = fields[4];
+    return row;
+}
+
+std::pair<int, QString> ParseLength(const QString& value)
+{
+    const qsizetype colon = value.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        throw EUsage("--length " + Quoted(value) + ": expected ROW:WAVELENGTHS");
+    return {ParseRowNumber(value.left(colon)), value.mid(colon + 1)};
+}
+
+void SetDesignFileReader(TDesignFileReader reader) { Reader() = std::move(reader); }
+
+void PlaceLength(Design::TRowDesign& row, long double length)
+{
+    const long long steps = std::llround(length * 10000.0L);
+    const int position = static_cast<int>(steps / 100);
+    const int fine = static_cast<int>(steps % 100);
+    row.MinArrow = 0;
+    row.MaxArrow = 10;
+    row.Slider = position;
+    row.FineCount = fine;
+    // The slider's length, then one fine step per click as the spin button
+    // adds it (the sums in extended precision, as the window makes them).
+    long double held = Eval::LengthForPosition(position, Eval::LenMinOf(0), Eval::LenStepOf(0, 10));
+    for (int k = 0; k < fine; ++k) {
+        if (held < 1)
+            held = held + Eval::FineStep;
+        if (held > 1)
+            held = held - 1;
+    }
+    row.LineLen = held;
+}
+
+Design::TDesign ComposeDesign(const std::optional<QString>& file, const TInlineDesign& in, char sep)
+{
+    Design::TDesign design;
+    design.Separator = sep;
+    if (file) {
+        const QFileInfo info(*file);
+        if (!info.exists())
+            throw EUsage("cannot open design file " + Quoted(*file) + ": no such file");
+        if (!info.isFile() || !info.isReadable())
+            throw EUsage("cannot open design file " + Quoted(*file) + ": not a readable file");
+        if (!Reader())
+            throw EUsage("cannot read design file " + Quoted(*file) + ": this build reads no design files");
+        design = Reader()(*file);
+    }
+    // The design's texts keep the separator they were typed under; a text
+    // from the command line is rewritten to it (a number text holds at most
+    // one separator and nothing else that could be mistaken for it).
+    auto typed = [&](const QString& text) {
+        QString t = text;
+        return t.replace(QLatin1Char(sep), QLatin1Char(design.Separator));
+    };
+    for (const TInlineDesign::TRow& r : in.Rows) {
+        Design::TRowDesign& row = design.Rows[r.Row];
+        row.Magnitude = typed(r.Magnitude);
+        row.Phase = typed(r.Phase);
+        row.R = typed(r.R);
+        row.X = typed(r.X);
+        if (r.Z0)
+            row.Z0 = typed(*r.Z0);
+        // "OK" checks every active row.
+        row.Checked = true;
+    }
+    if (in.CurrentMode)
+        design.CurrentMode = *in.CurrentMode;
+    for (const auto& [r, text] : in.Lengths) {
+        long double length = 0;
+        if (!Platform::TryStrToFloat(text.toStdString(), sep, length))
+            throw EUsage("--length: " + Quoted(text) + " is not a number");
+        if (!(length >= 0.0L && length <= 1.0L))
+            throw EUsage("--length: " + Quoted(text) + " is not between 0 and 1 wavelength");
+        const long double steps = length * 10000.0L;
+        if (std::fabs(steps - std::nearbyint(steps)) > 1e-6L)
+            throw EUsage("--length: " + Quoted(text) + " is not a whole number of 0.0001 wavelength steps");
+        PlaceLength(design.Rows[r], length);
+    }
+    for (int r : in.Unchecked)
+        design.Rows[r].Checked = false;
+    return design;
+}
+
+} // namespace Duna::Cli

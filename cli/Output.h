@@ -1,0 +1,44 @@
+// One result table in the three output formats: aligned text for a
+// terminal, CSV with a header, JSON with stable keys. A cell is a text (as
+// the window shows it) or a number.
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Duna::Cli {
+
+enum class TFormat { Text, Csv, Json };
+
+// A number shown with a fixed count of decimals in text and CSV.
+struct TFixed {
+    double Value;
+    int Decimals;
+};
+
+using TCell = std::variant<QString, double, int, TFixed>;
+
+struct TTable {
+    QStringList Columns; // also the JSON keys
+    std::vector<std::vector<TCell>> Rows;
+};
+
+// Right-aligned columns, two blanks apart, a header line first.
+std::string TextTable(const TTable& table, char sep);
+// A header line, then one line per row; a field holding a comma, a quote or
+// a line break is quoted.
+std::string CsvTable(const TTable& table, char sep);
+// The rows as an array of objects keyed by the column names.
+QJsonArray JsonRows(const TTable& table);
+std::string JsonText(const QJsonObject& object);
+
+// A number's text in text and CSV output: decimals digits after sep.
+QString NumberText(double value, int decimals, char sep);
+
+} // namespace Duna::Cli

@@ -1,0 +1,103 @@
+#include "eval/FeedSession.h"
+
+#include "eval/SliderGrid.h"
+
+#include "ProfileBuilder.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Duna::Eval {
+
+TFeedSession OpenSession(const Design::TDesign& design)
+{
+    TFeedSession s;
+    s.CurrentMode = design.CurrentMode;
+    s.LenAsFraction = design.LenAsFraction;
+    s.ToleranceItem = design.ToleranceItem;
+    s.SearchWindow = design.SearchWindow;
+    s.InputSeparator = design.Separator;
+    for (int r = 1; r <= RowCount; ++r) {
+        const Design::TRowDesign& d = design.Rows[r];
+        ReadRowInputs({d.Magnitude, d.Phase, d.R, d.X, d.Z0}, design.Separator, s.FeedRows[r], s.LineZ0[r]);
+        s.Magnitudes[r] = d.Magnitude;
+        s.LineLen[r] = d.LineLen;
+        s.MinArrow[r] = d.MinArrow;
+        s.MaxArrow[r] = d.MaxArrow;
+        s.Slider[r] = d.Slider;
+        s.FineCount[r] = d.FineCount;
+    }
+    for (int r = 1; r <= RowCount; ++r)
+        s.Checked[r] = s.Calculated() && s.Active(r) && design.Rows[r].Checked;
+    return s;
+}
+
+TTableView ShowTable(const TFeedSession& session, char sep)
+{
+    TTableView view;
+    for (int r = 1; r <= RowCount; ++r) {
+        TRowTexts& t = view.Rows[r].Texts;
+        t.LengthDegrees = t.LengthWavelengths = t.E = t.JE = t.SWR = t.Rtr = t.Xtr = QStringLiteral("0");
+    }
+    view.Calculated = session.Calculated();
+    if (!view.Calculated)
+        return view;
+    for (int r = 1; r <= RowCount; ++r) {
+        TRowView& row = view.Rows[r];
+        row.Active = session.Active(r);
+        row.Checked = session.Checked[r];
+        row.LineLen = session.LineLen[r];
+        if (!row.Active)
+            continue;
+        // "OK" first evaluates every row at length 0.
+        const TRowTexts atZero =
+            EvaluateRowTexts(session.FeedRows[r], session.LineZ0[r], 0.0L, session.CurrentMode, sep);
+        row.Texts = EvaluateRowTexts(session.FeedRows[r], session.LineZ0[r], session.LineLen[r],
+                                     session.CurrentMode, sep);
+        view.DoesNotFit = view.DoesNotFit || atZero.DoesNotFit || row.Texts.DoesNotFit;
+    }
+    std::array<TParallelInput, RowCount + 1> parallel{};
+    for (int r = 1; r <= RowCount; ++r)
+        parallel[r] = {session.Magnitudes[r], view.Rows[r].Checked, view.Rows[r].Texts.Rtr,
+                       view.Rows[r].Texts.Xtr};
+    view.Parallel = ParallelImpedanceTexts(parallel, session.InputSeparator, sep);
+    return view;
+}
+
+std::array<TComplex, LociPoints> RowLocus(const TFeedSession& session, int r)
+{
+    std::array<TComplex, LociPoints> locus{};
+    double maxRe = 0, maxIm = 0;
+    if (session.Calculated() && session.Active(r))
+        ComputeLocus(session.FeedRows[r], session.LineZ0[r], session.CurrentMode, locus, maxRe, maxIm);
+    return locus;
+}
+
+void RowProfile(const TFeedSession& session, int r, TProfileRow& out)
+{
+    Search::BuildProfileRow(session.FeedRows[r], session.LineZ0[r], session.CurrentMode, out);
+}
+
+TSearchAnswer SearchSession(TFeedSession& session, int toleranceItem, int window, char sep)
+{
+    // The profile table is the window's: every row built at "OK".
+    auto profiles = std::make_unique<std::array<TProfileRow, RowCount + 1>>();
+    std::array<const TProfileRow*, RowCount + 1> pointers{};
+    for (int r = 1; r <= RowCount; ++r) {
+        Search::BuildProfileRow(session.FeedRows[r], session.LineZ0[r], session.CurrentMode, (*profiles)[r]);
+        pointers[r] = &(*profiles)[r];
+    }
+    const TSearchPlan plan = PlanSearch(session.Checked, pointers, session.LineLen, window, toleranceItem);
+    const TSearchAnswer answer = RunSearch(plan, sep);
+    for (size_t n = 0; n < answer.Rows.size(); ++n) {
+        const int r = answer.Rows[n];
+        session.LineLen[r] = answer.Lengths[n];
+        // The slider clamps the position it is given.
+        const long double lenMin = LenMinOf(session.MinArrow[r]);
+        const long double lenStep = LenStepOf(session.MinArrow[r], session.MaxArrow[r]);
+        session.Slider[r] = std::clamp(PositionForLength(session.LineLen[r], lenMin, lenStep), 0, 100);
+    }
+    return answer;
+}
+
+} // namespace Duna::Eval

@@ -1,0 +1,243 @@
+// orvet-duna-cli from its command line: exact output and exit status for
+// argument rows, one line on stderr for every bad usage, golden JSON, and
+// the executable's libraries.
+#include "CommandLine.h"
+#include "DesignSource.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using Duna::Cli::TCommandLine;
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun Execute(const QStringList& args)
+{
+    std::ostringstream out, err;
+    TCommandLine cli(out, err);
+    const int status = cli.Execute(args);
+    return {status, out.str(), err.str()};
+}
+
+QStringList Args(const char* line) { return QString::fromUtf8(line).split(' ', Qt::SkipEmptyParts); }
+
+const char* const IssueRows = "--row 1:1,0,21,-20,50 --row 2:1,-90,51,20,50 --mode current --length 1:0.2239";
+
+struct OutputCase {
+    const char* name;
+    QString args;
+    int status;
+    const char* out;
+};
+
+TEST(CliOutput, ArgumentRowsGiveExactOutput)
+{
+    const OutputCase cases[] = {
+        {"table as text", QStringLiteral("table --separator . ") + IssueRows, 0,
+         "row       E       jE            E_hint   SWR     Rtr     Xtr  L_deg    L_wl\n"
+         "  1  3.4284   46.064  46.1914  85.7435  2.83  43.484  50.271  80.60  0.2239\n"
+         "  2  20.000  -51.000   54.781  -68.587  1.48  51.000  20.000   0.00  0.0000\n"
+         "\n"
+         "R_par  X_par\n"
+         " 25.7   17.3\n"},
+        // Under a decimal comma the fields are separated by ';' and every
+        // text holding a comma is quoted.
+        {"table as CSV with a decimal comma",
+         "table --format csv --separator , --row 1:1;0;21;-20;50 --row 2:1;-90;51;20;50 --length 1:0,2239", 0,
+         "row,E,jE,E_hint,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
+         "1,\"3,4284\",\"46,064\",\"46,1914  85,7435\",\"2,83\",\"43,484\",\"50,271\",\"80,60\",\"0,2239\",\" 25,7\",\" 17,3\"\n"
+         "2,\"20,000\",\"-51,000\",\"54,781  -68,587\",\"1,48\",\"51,000\",\"20,000\",\"0,00\",\"0,0000\",\" 25,7\",\" 17,3\"\n"},
+        // An unchecked row is not printed and not joined; a length of one
+        // wavelength is the slider's end.
+        {"unchecked row and full length",
+         "table --separator . --row 1:1,0,50,0 --row 2:1,0,50,0 --uncheck 2 --length 1:1", 0,
+         "row       E      jE         E_hint   SWR     Rtr     Xtr   L_deg    L_wl\n"
+         "  1  50.000  0.0000  50.000  0.000  1.00  50.000  0.0000  360.00  1.0000\n"
+         "\n"
+         "R_par  X_par\n"
+         " 50.0   0,00\n"},
+        {"search finds", "search --separator . --row 1:1,0,50,0 --row 2:1,-90,50,0 --length 1:0.01 --length 2:0.255 "
+                         "--range 4 --window 2500 --format csv",
+         0,
+         "row,E,jE,E_hint,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par,tolerance\n"
+         "1,49.901,3.1395,50.000  3.600,1.00,50.000,0.0000,3.60,0.0100, 25.0,\"0,00\",2.50%\n"
+         "2,49.905,3.0768,50.000  3.528,1.00,50.000,0.0000,93.53,0.2598, 25.0,\"0,00\",2.50%\n"},
+        {"search finds nothing", QStringLiteral("search --separator . ") + IssueRows, 1, "no solution\n"},
+        {"search finds nothing, JSON", QStringLiteral("search --format json --separator . ") + IssueRows, 1,
+         "{\n    \"found\": false\n}\n"},
+        {"loci start", "loci --separator . --row 1:1,0,50,0 --format csv", 0, nullptr},
+        {"help", "table --help", 0, nullptr},
+    };
+    for (const OutputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = Execute(c.args.split(' ', Qt::SkipEmptyParts));
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, "");
+        if (c.out) {
+            EXPECT_EQ(r.out, c.out);
+        }
+    }
+}
+
+TEST(CliOutput, LociAndProfileHaveEveryPointOfEveryActiveRow)
+{
+    const CliRun loci = Execute(Args("loci --separator . --format csv --row 1:1,0,50,0 --row 3:2,0,50,0"));
+    ASSERT_EQ(loci.status, 0);
+    EXPECT_EQ(std::count(loci.out.begin(), loci.out.end(), '\n'), 1 + 2 * 101);
+    EXPECT_EQ(loci.out.substr(0, 75), "row,k,length,Re,Im\n1,0,0.00,50.000000,0.000000\n1,1,0.01,49.901336,3.139526\n");
+    EXPECT_NE(loci.out.find("\n3,100,1.00,100.000000,"), std::string::npos);
+
+    const CliRun profile = Execute(Args("profile --separator , --format csv --row 1:1;0;50;0"));
+    ASSERT_EQ(profile.status, 0);
+    EXPECT_EQ(std::count(profile.out.begin(), profile.out.end(), '\n'), 1 + 10001);
+    EXPECT_NE(profile.out.find("\n1,2500,\"0,2500\",\"0,000000\",\"50,000000\"\n"), std::string::npos);
+}
+
+struct BadCase {
+    const char* args;
+    const char* err; // the whole line; nullptr: any one line
+};
+
+TEST(CliUsage, EveryBadUsageIsStatusTwoAndOneLine)
+{
+    const BadCase cases[] = {
+        {"", "orvet-duna-cli: no command (try --help)\n"},
+        {"bogus", "orvet-duna-cli: unknown command 'bogus' (try --help)\n"},
+        {"table --foo", "orvet-duna-cli: unknown option '--foo' for table\n"},
+        {"table --range 1", "orvet-duna-cli: unknown option '--range' for table\n"},
+        {"table --row", "orvet-duna-cli: option '--row' needs a value\n"},
+        {"table /nonexistent/design.odd", "orvet-duna-cli: cannot open design file '/nonexistent/design.odd': no such file\n"},
+        {"table a.odd b.odd", "orvet-duna-cli: unexpected argument 'b.odd' (one design file at most)\n"},
+        {"table --row 1-1,0,50,0", "orvet-duna-cli: --row '1-1,0,50,0': expected ROW:MAG,PHASE,R,X[,Z0]\n"},
+        {"table --row 1:1,0,50", "orvet-duna-cli: --row '1:1,0,50': expected 4 or 5 fields (MAG,PHASE,R,X[,Z0])\n"},
+        {"table --row 1:1,0,50,0,50,7", nullptr},
+        {"table --row 5:1,0,50,0", "orvet-duna-cli: row number '5' is not 1 to 4\n"},
+        {"table --row x:1,0,50,0", "orvet-duna-cli: row number 'x' is not 1 to 4\n"},
+        {"table --separator , --row 1:1,5,0,50,0",
+         "orvet-duna-cli: --row '1:1,5,0,50,0': expected 4 or 5 fields (MAG,PHASE,R,X[,Z0], separated by ';')\n"},
+        {"table --separator . --row 1:1,a,50,0", "orvet-duna-cli: 'a' is not a valid floating point value\n"},
+        {"table --separator . --row 1:1,0,50,", "orvet-duna-cli: '' is not a valid floating point value\n"},
+        {"table --separator , --row 1:1.5;0;50;0", "orvet-duna-cli: '1.5' is not a valid floating point value\n"},
+        {"table --separator . --row 1:1,0,50,0 --length 1:1.5",
+         "orvet-duna-cli: --length: '1.5' is not between 0 and 1 wavelength\n"},
+        {"table --separator . --row 1:1,0,50,0 --length 1:-0.1", nullptr},
+        {"table --separator . --row 1:1,0,50,0 --length 1:0.12345",
+         "orvet-duna-cli: --length: '0.12345' is not a whole number of 0.0001 wavelength steps\n"},
+        {"table --separator . --row 1:1,0,50,0 --length 1:abc", "orvet-duna-cli: --length: 'abc' is not a number\n"},
+        {"table --separator . --row 1:1,0,50,0 --length 0.25", "orvet-duna-cli: --length '0.25': expected ROW:WAVELENGTHS\n"},
+        {"table --uncheck 0", "orvet-duna-cli: row number '0' is not 1 to 4\n"},
+        {"table --format xml", "orvet-duna-cli: --format 'xml': expected text|csv|json\n"},
+        {"table --separator ;", "orvet-duna-cli: --separator ';': expected .|,\n"},
+        {"table --mode foo", "orvet-duna-cli: --mode 'foo': expected current|voltage\n"},
+        {"search --row 1:1,0,50,0 --row 2:1,0,50,0 --range 5", "orvet-duna-cli: --range '5': expected 0|1|2|3|4\n"},
+        {"search --row 1:1,0,50,0 --row 2:1,0,50,0 --window 400",
+         "orvet-duna-cli: --window '400': expected 200|300|500|1000|2500\n"},
+        // Bad input the window would refuse in its own way.
+        {"table --row 2:1,0,50,0", "orvet-duna-cli: row 1 has no drive: the window computes nothing until row 1 has one\n"},
+        {"table --separator . --row 1:1,0,99999.5,0",
+         "orvet-duna-cli: a value has more than five digits: use realistic values\n"},
+        {"search --row 1:1,0,50,0", "orvet-duna-cli: the search needs at least two checked rows\n"},
+        {"search --row 1:1,0,50,0 --row 2:1,0,50,0 --uncheck 2", "orvet-duna-cli: the search needs at least two checked rows\n"},
+        {"table --row 1:1,0,0,0,0 --length 1:0.1", "orvet-duna-cli: Invalid floating point operation\n"},
+        {"table --mode voltage --row 1:1,0,0,0", "orvet-duna-cli: Floating point division by zero\n"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun r = Execute(Args(c.args));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        if (c.err) {
+            EXPECT_EQ(r.err, c.err);
+        }
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+        EXPECT_EQ(r.err.rfind("orvet-duna-cli: ", 0), 0u);
+    }
+}
+
+TEST(CliUsage, AnExistingDesignFileNeedsAReader)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.odd"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{}");
+    f.close();
+    CliRun r = Execute({QStringLiteral("table"), path});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("cannot read design file"), std::string::npos);
+
+    // With a reader the file is the base and the command line wins.
+    Duna::Cli::SetDesignFileReader([](const QString&) {
+        Duna::Design::TDesign d;
+        d.Separator = ','; // typed under a decimal comma, read with a point below
+        d.Rows[1] = {"2,0", "0", "50", "0", "50", true};
+        d.Rows[2] = {"1", "0", "25", "0", "50", true};
+        return d;
+    });
+    r = Execute({QStringLiteral("table"), path, QStringLiteral("--separator"), QStringLiteral("."),
+                 QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--row"),
+                 QStringLiteral("2:1.0,0,50.0,0")});
+    Duna::Cli::SetDesignFileReader(nullptr);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "row,E,jE,E_hint,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
+                     "1,100.00,0.0000,100.00  0.00,1.00,50.000,0.0000,0.00,0.0000, 25.0,\"0,00\"\n"
+                     "2,50.000,0.0000,50.000  0.000,1.00,50.000,0.0000,0.00,0.0000, 25.0,\"0,00\"\n");
+}
+
+QByteArray Golden(const char* name)
+{
+    QFile f(QStringLiteral(ORVET_CLI_GOLDEN "/") + QString::fromLatin1(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+TEST(CliGolden, JsonOfTwoDesigns)
+{
+    const CliRun table = Execute(QString(QStringLiteral("table --format json --separator . ") + IssueRows).split(' '));
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(QByteArray::fromStdString(table.out), Golden("two-rows-current.json"));
+
+    const CliRun search = Execute(Args("search --row 1:10;0;50;0 --row 2:10;-120;50;0 --row 3:10;120;50;0;50 "
+                                    "--mode voltage --length 1:0,05 --length 2:0,35 --length 3:0,7 --range 2 "
+                                    "--window 1000 --format json --separator ,"));
+    EXPECT_EQ(search.status, 0);
+    EXPECT_EQ(QByteArray::fromStdString(search.out), Golden("three-rows-voltage-search.json"));
+}
+
+TEST(CliExecutable, RunsWithoutAnyGuiLibrary)
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(ORVET_CLI_EXE)});
+    ASSERT_TRUE(ldd.waitForFinished(30000));
+    const QString libs = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    EXPECT_TRUE(libs.contains(QStringLiteral("libQt6Core"))) << libs.toStdString();
+    for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libGL", "libX11", "libxcb"})
+        EXPECT_FALSE(libs.contains(QString::fromLatin1(gui))) << gui;
+
+    // The real program: stdout, stderr and the exit status.
+    QProcess cli;
+    cli.start(QStringLiteral(ORVET_CLI_EXE), Args("table --format csv --separator . --row 1:1,0,50,0"));
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 0);
+    EXPECT_EQ(cli.readAllStandardOutput().toStdString(),
+              "row,E,jE,E_hint,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
+              "1,50.000,0.0000,50.000  0.000,1.00,50.000,0.0000,0.00,0.0000, 50.0,\"0,00\"\n");
+    cli.start(QStringLiteral(ORVET_CLI_EXE), Args("table --row 1:1,0"));
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 2);
+    EXPECT_EQ(cli.readAllStandardOutput().toStdString(), "");
+    EXPECT_EQ(cli.readAllStandardError().count('\n'), 1);
+}
+
+} // namespace
