@@ -74,8 +74,9 @@ TEST(CutLengthsTest, WholeWavelengthsAddedUpToEight)
         const TWholeWaves w = MeetMinimum(c.wavelengths, c.perWave, c.minimum);
         EXPECT_EQ(w.Added, c.added);
         EXPECT_EQ(w.Reached, c.reached);
-        if (w.Reached)
+        if (w.Reached) {
             EXPECT_GE((c.wavelengths + w.Added) * c.perWave, c.minimum);
+        }
     }
 }
 
