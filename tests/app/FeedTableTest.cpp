@@ -252,27 +252,25 @@ TEST_F(FeedTableTest, ResetWithAllRowsChecked)
     for (int r = 1; r <= RowCount; ++r)
         TypeRow(r, QString::number(r), "0", "50", "0");
     ClickOk();
-    const TComplex locusPoint = S().Loci[3][60];
-    ASSERT_NE(locusPoint.Modulus, 0.0L);
+    ASSERT_NE(S().Loci[3][60].Modulus, 0.0L);
     Click(form->ResBut);
 
     for (int r = 1; r <= RowCount; ++r) {
         for (TRowColumn c : {DriveMagEdit, DrivePhaseEdit, REdit, XEdit})
             EXPECT_EQ(Text(r, c), "0");
-        // Each box change re-evaluated the rows from the unchanged inputs.
-        static const char* const shown[] = {"", "50.000", "100.00", "150.00", "200.00"};
-        EXPECT_EQ(Text(r, EEdit), shown[r]) << r;
+        // The box changes evaluated the rows from the unchanged inputs, but
+        // the outputs are cleared after them.
+        for (TRowColumn c : {EEdit, JEEdit, SWREdit, RtrEdit, XtrEdit, LenEdit})
+            EXPECT_EQ(Text(r, c), "0") << r << " " << c;
         EXPECT_EQ(Cell(r, EEdit)->Color(), Platform::clWhite);
         EXPECT_EQ(Cell(r, JEEdit)->Color(), Platform::clWhite);
         EXPECT_EQ(form->Z0BoxOf(r)->Text(), "50");
         EXPECT_FALSE(S().RowChecks[r]->Checked());
         EXPECT_FALSE(S().LenBars[r]->isEnabled());
-        for (int k = 0; k <= 10; ++k)
-            EXPECT_EQ(S().Loci[r][k].Modulus, 0.0L);
+        for (int k = 0; k < LociPoints; ++k)
+            EXPECT_EQ(S().Loci[r][k].Modulus, 0.0L) << r << " " << k;
         EXPECT_EQ(S().LenLabels[r]->Caption(), "0,0000");
     }
-    // Only the first 11 points are cleared.
-    EXPECT_EQ(S().Loci[3][60].Re, locusPoint.Re);
     EXPECT_EQ(form->RSumm->Caption(), "0");
     EXPECT_EQ(form->XSum->Caption(), "0");
     EXPECT_FALSE(form->ScanBtn->isEnabled());
