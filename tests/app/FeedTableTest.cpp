@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <tuple>
 
 using namespace Duna;
 using LineReference::C;
@@ -430,5 +431,59 @@ TEST_F(FeedTableTest, CheckBoxClickEvaluatesEveryRow)
     EXPECT_TRUE(S().LenBars[2]->isEnabled());
     EXPECT_EQ(S().CheckedCount, 2);
 }
+
+// A row text that does not convert: the message is the one the guard shows,
+// and once it is closed the box that held the text has the focus with its
+// text selected. The bad text is a number written with the other separator.
+struct BadTextCase {
+    const char* name;
+    int row;
+    TRowColumn column;
+    bool byModeSwitch; // else by "OK"
+};
+
+void PrintTo(const BadTextCase& c, std::ostream* os) { *os << c.name; }
+
+class OffendingBoxTest : public FormFixture, public ::testing::WithParamInterface<std::tuple<char, BadTextCase>> {
+protected:
+    char Separator() const override { return std::get<0>(GetParam()); }
+};
+
+TEST_P(OffendingBoxTest, TakesTheFocusWithItsTextSelected)
+{
+    const BadTextCase c = std::get<1>(GetParam());
+    const QString bad = Separator() == '.' ? QStringLiteral("1,5") : QStringLiteral("1.5");
+    for (int r = 1; r <= 3; ++r)
+        TypeRow(r, "1", "10", "50", "5");
+    // A later bad text in the same row: the first in reading order counts.
+    if (c.column < XEdit)
+        Type(Cell(c.row, XEdit), "x");
+    QWidget* box = c.column == Z0Box ? static_cast<QWidget*>(form->Z0BoxOf(c.row)) : Cell(c.row, c.column);
+    Type(c.column == Z0Box ? form->Z0BoxOf(c.row)->lineEdit() : static_cast<QLineEdit*>(Cell(c.row, c.column)), bad);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    if (c.byModeSwitch)
+        Click(form->ERb);
+    else
+        ClickOk();
+
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_EQ(ui.Messages[0], "'" + bad + "' is not a valid floating point value");
+    EXPECT_TRUE(box->hasFocus());
+    const QLineEdit* line = c.column == Z0Box ? form->Z0BoxOf(c.row)->lineEdit() : Cell(c.row, c.column);
+    EXPECT_EQ(line->selectedText(), bad);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, OffendingBoxTest,
+    ::testing::Combine(::testing::Values('.', ','),
+                       ::testing::Values(BadTextCase{"OkMagnitude", 1, DriveMagEdit, false},
+                                         BadTextCase{"OkPhase", 2, DrivePhaseEdit, false},
+                                         BadTextCase{"OkResistance", 3, REdit, false},
+                                         BadTextCase{"OkLineImpedance", 2, Z0Box, false},
+                                         BadTextCase{"SwitchPhase", 3, DrivePhaseEdit, true},
+                                         BadTextCase{"SwitchResistance", 2, REdit, true})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == '.' ? "Point" : "Comma") + std::get<1>(info.param).name;
+    });
 
 } // namespace
