@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 using namespace Duna::Shell;
 
@@ -33,6 +34,8 @@ struct ContrastCase {
     double ratio; // published values of the accessibility guidelines
 };
 
+void PrintTo(const ContrastCase& c, std::ostream* os) { *os << c.name; }
+
 class Contrast : public ::testing::TestWithParam<ContrastCase> {};
 
 TEST_P(Contrast, RatioBothWays)
@@ -57,6 +60,8 @@ struct TextCase {
     Platform::TColor background;
     Platform::TColor text;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class TextColour : public ::testing::TestWithParam<TextCase> {};
 
