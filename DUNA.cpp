@@ -4,14 +4,17 @@
 #include "DunamainXP.h"
 #include "design/DesignWindow.h"
 #include "install/InstallPaths.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStyleFactory>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    Platform::InstallQtTranslations(QLocale::system()); // Qt's own dialogs and buttons
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("ORVET-DUNA"));
     QApplication::setApplicationDisplayName(QString());

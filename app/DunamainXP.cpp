@@ -196,6 +196,8 @@ void TForm1::CreateStaticControls()
     }
     Button3 = Place(new TButton(QStringLiteral("OK"), Panel1), 96, 184, 75, 17);
     Button3->OnClick = [this](QObject* s) { Button3Click(s); };
+    DefaultColoursBtn = Place(new TButton(QStringLiteral("По умолчанию"), Panel1), 112, 124, 121, 22);
+    DefaultColoursBtn->OnClick = [this](QObject* s) { DefaultColoursClick(s); };
 
     TrackBar1 = Place(new TTrackBar(c), 49, 352, 150, 33);
     TrackBar1->SetRange(0, 20);

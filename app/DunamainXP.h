@@ -126,6 +126,7 @@ public:
     void N1Click(QObject* Sender);
     void Edit1Click(QObject* Sender);
     void Button3Click(QObject* Sender);
+    void DefaultColoursClick(QObject* Sender);
 
     // ---- report (shell/Report.cpp)
     void Save1Click(QObject* Sender);
@@ -170,6 +171,7 @@ public:
     Platform::TLabel* Label15 = nullptr;
     std::array<Platform::TEdit*, 8> Edits{}; // Edit1..Edit7 at 1..7
     Platform::TButton* Button3 = nullptr;
+    Platform::TButton* DefaultColoursBtn = nullptr; // "По умолчанию"
 
     // ---- the main menu
     QMenu* Menu1 = nullptr;

@@ -91,11 +91,9 @@ public:
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(document).absoluteFilePath()));
     }
 
-    void ShowHelp(QWidget* parent, const QString& helpFile) override
-    {
-        ModalScope modal;
-        ShowHelpContents(parent, helpFile);
-    }
+    // Not modal: the viewer opens beside the window and the program goes
+    // on at once.
+    void ShowHelp(QWidget* parent, const QString& helpFile) override { ShowHelpContents(parent, helpFile); }
 };
 
 QtUi g_realUi;

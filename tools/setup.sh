@@ -17,6 +17,7 @@ orvet_setup() {
     local packages=(
         g++ cmake make pkg-config
         qt6-base-dev libgl-dev
+        qt6-translations-l10n # Qt's own dialogs and buttons in the user's language
         libgtest-dev libgmock-dev libbenchmark-dev
         fonts-liberation2 fonts-dejavu-core
         xvfb xauth x11-utils xdotool

@@ -4,12 +4,42 @@
 #include "NumberText.h"
 #include "eval/RowTexts.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include <cmath>
+#include <initializer_list>
 
 namespace Duna {
 
 using namespace Platform;
 using XMat::ComplexMake;
+
+namespace {
+
+// After a text of row r failed to convert: of the row's boxes, read in the
+// order given, the first whose text does not convert is the one that
+// stopped the command. It takes the focus with its text selected, so that
+// once the message is closed the user sees which cell to mend. The message
+// itself is the guard's, unchanged.
+void SelectOffendingBox(TForm1& form, int r, std::initializer_list<TRowColumn> columns)
+{
+    for (TRowColumn col : columns) {
+        const QString text = col == Z0Box ? form.Z0BoxOf(r)->Text() : form.RowEdit(r, col)->Text();
+        long double ignored = 0;
+        if (TryStrToFloat(text.toStdString(), DecimalSeparator(), ignored))
+            continue;
+        QWidget* box = form.State().RowControls[r][col];
+        box->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(box))
+            edit->selectAll();
+        else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+        return;
+    }
+}
+
+} // namespace
 
 void TForm1::Button1Click(QObject* Sender)
 {
@@ -18,8 +48,14 @@ void TForm1::Button1Click(QObject* Sender)
     for (int r = 1; r <= RowCount; ++r)
         for (TComplex& p : s.Loci[r])
             p = ComplexMake(0, 0, 0, 0);
-    for (int r = 1; r <= RowCount; ++r)
-        ReadRowInputs(r);
+    for (int r = 1; r <= RowCount; ++r) {
+        try {
+            ReadRowInputs(r);
+        } catch (const EConvertError&) {
+            SelectOffendingBox(*this, r, {DriveMagEdit, DrivePhaseEdit, REdit, XEdit, Z0Box});
+            throw;
+        }
+    }
     s.MaxRe = 0;
     s.MaxIm = 0;
     int activeCount = 0;
@@ -58,6 +94,11 @@ void TForm1::Button1Click(QObject* Sender)
 
     if (Sender == nullptr)
         return;
+    // This Calculate has read every row, so a Z0 change or drive-mode switch
+    // still pending is taken up already; the length resets below must not
+    // recalculate again and re-evaluate rows at the lengths they are about
+    // to leave.
+    s.InputsChanged = false;
     for (int r = 1; r <= RowCount; ++r) {
         s.MinArrows[r]->SetPosition(0);
         s.MaxArrows[r]->SetPosition(10);
@@ -85,8 +126,22 @@ void TForm1::ResButClick(QObject*)
         Z0BoxOf(r)->SetItemIndex(2);
         s.RowChecks[r]->SetChecked(false);
         s.LenBars[r]->SetPosition(0);
-        for (int k = 0; k <= 10; ++k)
-            s.Loci[r][k] = ComplexMake(0, 0, 0, 0);
+        // Every point: a locus left half cleared would be drawn with a
+        // spoke into the centre when a box is checked again.
+        for (TComplex& p : s.Loci[r])
+            p = ComplexMake(0, 0, 0, 0);
+    }
+    // Unchecking the boxes above evaluated the rows from the inputs of the
+    // last Calculate, which are no longer on screen: the output cells of a
+    // cleared table read "0", as at start-up.
+    for (int r = 1; r <= RowCount; ++r) {
+        for (TRowColumn col : {EEdit, JEEdit, SWREdit, RtrEdit, XtrEdit, LenEdit})
+            RowEdit(r, col)->SetText(QStringLiteral("0"));
+        for (TRowColumn col : {EEdit, JEEdit}) {
+            RowEdit(r, col)->SetColor(clWhite);
+            RowEdit(r, col)->SetFontColor(clBlack);
+        }
+        RowEdit(r, EEdit)->SetHint(QString());
     }
     RSumm->SetCaption(QStringLiteral("0"));
     XSum->SetCaption(QStringLiteral("0"));
@@ -104,7 +159,13 @@ void TForm1::ResButClick(QObject*)
 void TForm1::IRbClick(QObject*)
 {
     TFormState& s = *m_state;
-    s.CurrentMode = IRb->Checked();
+    const bool mode = IRb->Checked();
+    // The results on screen belong to the old mode: the next length change
+    // recalculates first, as after a Z0 change. Marked before any text is
+    // converted, so a switch stopped by a bad text still leaves it pending.
+    if (mode != s.CurrentMode)
+        s.InputsChanged = true;
+    s.CurrentMode = mode;
     Label3->SetCaption(s.CurrentMode ? QStringLiteral("IL") : QStringLiteral("EL"));
     Label4->SetCaption(s.CurrentMode ? QStringLiteral("/IL") : QStringLiteral("/EL"));
     for (int r = 1; r <= RowCount; ++r) {
@@ -112,11 +173,20 @@ void TForm1::IRbClick(QObject*)
         const QString rText = RowEdit(r, REdit)->Text();
         if (magText == QStringLiteral("0") || rText == QStringLiteral("0") || magText.isEmpty() || rText.isEmpty())
             continue;
-        const TComplex D =
-            ComplexMake(0, 0, TextToFloat(magText),
-                        TextToFloat(RowEdit(r, DrivePhaseEdit)->Text()) * XMat::Pi / 180.0L);
-        const TComplex L = ComplexMake(TextToFloat(rText),
-                                       TextToFloat(RowEdit(r, XEdit)->Text()), 0, 0);
+        // Read in the order magnitude, phase, R, X, so that the first bad
+        // text is the one reported.
+        long double m = 0, p = 0, re = 0, im = 0;
+        try {
+            m = TextToFloat(magText);
+            p = TextToFloat(RowEdit(r, DrivePhaseEdit)->Text());
+            re = TextToFloat(rText);
+            im = TextToFloat(RowEdit(r, XEdit)->Text());
+        } catch (const EConvertError&) {
+            SelectOffendingBox(*this, r, {DriveMagEdit, DrivePhaseEdit, REdit, XEdit});
+            throw;
+        }
+        const TComplex D = ComplexMake(0, 0, m, p * XMat::Pi / 180.0L);
+        const TComplex L = ComplexMake(re, im, 0, 0);
         const TComplex Q2 = s.CurrentMode ? XMat::ComplexDiv(D, L) : XMat::ComplexMul(D, L);
         RowEdit(r, DriveMagEdit)->SetText(FormatText(5, 2, Q2.Modulus));
         RowEdit(r, DrivePhaseEdit)->SetText(FormatText(5, 2, Q2.Phase * 180.0L / XMat::Pi));

@@ -11,6 +11,30 @@ namespace Duna {
 
 using namespace Platform;
 
+namespace {
+
+// A Z0 change or a drive-mode switch leaves the rows on screen computed from
+// inputs that are no longer shown. Before a length control evaluates its row,
+// a pending change is taken up: Calculate re-reads every row, and every other
+// checked row is evaluated again at its own length, so that no number on
+// screen belongs to other inputs; the caller's row comes last, and the
+// deviation colours refer to it. A failed Calculate leaves the change pending.
+// Returns whether a recalculation ran.
+bool TakeUpPendingChange(TForm1& form, int evaluatedLast)
+{
+    TFormState& s = form.State();
+    if (!s.InputsChanged)
+        return false;
+    form.Button1Click(nullptr);
+    s.InputsChanged = false;
+    for (int i = 1; i <= RowCount; ++i)
+        if (i != evaluatedLast && s.RowChecks[i]->Checked())
+            form.EvaluateRow(i);
+    return true;
+}
+
+} // namespace
+
 void TForm1::CreateLenBars()
 {
     for (int r = 1; r <= RowCount; ++r) {
@@ -66,12 +90,9 @@ int TForm1::PositionForLength(int r) const
 void TForm1::TB1Change(QObject* Sender)
 {
     TFormState& s = *m_state;
-    if (s.InputsChanged) {
-        Button1Click(nullptr);
-        s.InputsChanged = false;
-    }
     auto* bar = static_cast<TTrackBar*>(Sender);
     const int r = bar->Tag;
+    TakeUpPendingChange(*this, r);
     s.LineLen[r] = LengthForPosition(r, bar->Position());
     EvaluateRow(r);
 }
@@ -119,9 +140,14 @@ void TForm1::SpinButton1DownClick(QObject* Sender)
 {
     TFormState& s = *m_state;
     const int r = TagOf(Sender) - 110;
+    const bool recalculated = TakeUpPendingChange(*this, r);
     const int p = s.LenBars[r]->Position();
     if (p <= 0) {
         s.FineCount[r] = 0;
+        // At the end of the slider the length stays, but after a
+        // recalculation the row must show the new inputs too.
+        if (recalculated)
+            EvaluateRow(r);
         return;
     }
     s.FineCount[r] -= 1;
@@ -138,9 +164,12 @@ void TForm1::SpinButton1UpClick(QObject* Sender)
 {
     TFormState& s = *m_state;
     const int r = TagOf(Sender) - 110;
+    const bool recalculated = TakeUpPendingChange(*this, r);
     const int p = s.LenBars[r]->Position();
     if (p >= 100) {
         s.FineCount[r] = 0;
+        if (recalculated)
+            EvaluateRow(r);
         return;
     }
     s.FineCount[r] += 1;

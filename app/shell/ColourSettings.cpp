@@ -1,5 +1,6 @@
 // The deviation colours: the panel, the colour dialog and the colour file.
 #include "ColourFile.h"
+#include "ColourPalette.h"
 #include "DunamainXP.h"
 
 #include "Application.h"
@@ -7,6 +8,17 @@
 namespace Duna {
 
 using namespace Platform;
+
+namespace {
+
+// A band box in its colour, its text in black or white, whichever reads.
+void ShowBand(TEdit* band, TColor colour)
+{
+    band->SetColor(colour);
+    band->SetFontColor(Shell::TextColourOn(colour));
+}
+
+} // namespace
 
 void TForm1::LoadDevColors()
 {
@@ -28,7 +40,7 @@ void TForm1::LoadDevColors()
 void TForm1::N1Click(QObject*)
 {
     for (int k = 1; k <= 7; ++k)
-        Edits[k]->SetColor(m_state->DevColors[k]);
+        ShowBand(Edits[k], m_state->DevColors[k]);
     Panel1->raise();
     Panel1->show();
 }
@@ -43,8 +55,19 @@ void TForm1::Edit1Click(QObject* Sender)
         return;
     // A cancelled dialog leaves the colour it was opened with.
     const TColor chosen = Ui().ChooseColor(this, edit->Color()).value_or(edit->Color());
-    edit->SetColor(chosen);
+    ShowBand(edit, chosen);
     m_state->DevColors[k] = chosen;
+}
+
+void TForm1::DefaultColoursClick(QObject*)
+{
+    // As if each band's colour had been chosen in the dialog: in force at
+    // the next evaluation, written to the colour file by the panel's OK.
+    const Shell::TDevColors colours = Shell::DefaultDevColours();
+    for (int k = 1; k <= 7; ++k) {
+        ShowBand(Edits[k], colours[k]);
+        m_state->DevColors[k] = colours[k];
+    }
 }
 
 void TForm1::Button3Click(QObject*)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <tuple>
 
 using namespace Duna;
 using LineReference::C;
@@ -252,27 +253,25 @@ TEST_F(FeedTableTest, ResetWithAllRowsChecked)
     for (int r = 1; r <= RowCount; ++r)
         TypeRow(r, QString::number(r), "0", "50", "0");
     ClickOk();
-    const TComplex locusPoint = S().Loci[3][60];
-    ASSERT_NE(locusPoint.Modulus, 0.0L);
+    ASSERT_NE(S().Loci[3][60].Modulus, 0.0L);
     Click(form->ResBut);
 
     for (int r = 1; r <= RowCount; ++r) {
         for (TRowColumn c : {DriveMagEdit, DrivePhaseEdit, REdit, XEdit})
             EXPECT_EQ(Text(r, c), "0");
-        // Each box change re-evaluated the rows from the unchanged inputs.
-        static const char* const shown[] = {"", "50.000", "100.00", "150.00", "200.00"};
-        EXPECT_EQ(Text(r, EEdit), shown[r]) << r;
+        // The box changes evaluated the rows from the unchanged inputs, but
+        // the outputs are cleared after them.
+        for (TRowColumn c : {EEdit, JEEdit, SWREdit, RtrEdit, XtrEdit, LenEdit})
+            EXPECT_EQ(Text(r, c), "0") << r << " " << c;
         EXPECT_EQ(Cell(r, EEdit)->Color(), Platform::clWhite);
         EXPECT_EQ(Cell(r, JEEdit)->Color(), Platform::clWhite);
         EXPECT_EQ(form->Z0BoxOf(r)->Text(), "50");
         EXPECT_FALSE(S().RowChecks[r]->Checked());
         EXPECT_FALSE(S().LenBars[r]->isEnabled());
-        for (int k = 0; k <= 10; ++k)
-            EXPECT_EQ(S().Loci[r][k].Modulus, 0.0L);
+        for (int k = 0; k < LociPoints; ++k)
+            EXPECT_EQ(S().Loci[r][k].Modulus, 0.0L) << r << " " << k;
         EXPECT_EQ(S().LenLabels[r]->Caption(), "0,0000");
     }
-    // Only the first 11 points are cleared.
-    EXPECT_EQ(S().Loci[3][60].Re, locusPoint.Re);
     EXPECT_EQ(form->RSumm->Caption(), "0");
     EXPECT_EQ(form->XSum->Caption(), "0");
     EXPECT_FALSE(form->ScanBtn->isEnabled());
@@ -432,5 +431,59 @@ TEST_F(FeedTableTest, CheckBoxClickEvaluatesEveryRow)
     EXPECT_TRUE(S().LenBars[2]->isEnabled());
     EXPECT_EQ(S().CheckedCount, 2);
 }
+
+// A row text that does not convert: the message is the one the guard shows,
+// and once it is closed the box that held the text has the focus with its
+// text selected. The bad text is a number written with the other separator.
+struct BadTextCase {
+    const char* name;
+    int row;
+    TRowColumn column;
+    bool byModeSwitch; // else by "OK"
+};
+
+void PrintTo(const BadTextCase& c, std::ostream* os) { *os << c.name; }
+
+class OffendingBoxTest : public FormFixture, public ::testing::WithParamInterface<std::tuple<char, BadTextCase>> {
+protected:
+    char Separator() const override { return std::get<0>(GetParam()); }
+};
+
+TEST_P(OffendingBoxTest, TakesTheFocusWithItsTextSelected)
+{
+    const BadTextCase c = std::get<1>(GetParam());
+    const QString bad = Separator() == '.' ? QStringLiteral("1,5") : QStringLiteral("1.5");
+    for (int r = 1; r <= 3; ++r)
+        TypeRow(r, "1", "10", "50", "5");
+    // A later bad text in the same row: the first in reading order counts.
+    if (c.column < XEdit)
+        Type(Cell(c.row, XEdit), "x");
+    QWidget* box = c.column == Z0Box ? static_cast<QWidget*>(form->Z0BoxOf(c.row)) : Cell(c.row, c.column);
+    Type(c.column == Z0Box ? form->Z0BoxOf(c.row)->lineEdit() : static_cast<QLineEdit*>(Cell(c.row, c.column)), bad);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    if (c.byModeSwitch)
+        Click(form->ERb);
+    else
+        ClickOk();
+
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_EQ(ui.Messages[0], "'" + bad + "' is not a valid floating point value");
+    EXPECT_TRUE(box->hasFocus());
+    const QLineEdit* line = c.column == Z0Box ? form->Z0BoxOf(c.row)->lineEdit() : Cell(c.row, c.column);
+    EXPECT_EQ(line->selectedText(), bad);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, OffendingBoxTest,
+    ::testing::Combine(::testing::Values('.', ','),
+                       ::testing::Values(BadTextCase{"OkMagnitude", 1, DriveMagEdit, false},
+                                         BadTextCase{"OkPhase", 2, DrivePhaseEdit, false},
+                                         BadTextCase{"OkResistance", 3, REdit, false},
+                                         BadTextCase{"OkLineImpedance", 2, Z0Box, false},
+                                         BadTextCase{"SwitchPhase", 3, DrivePhaseEdit, true},
+                                         BadTextCase{"SwitchResistance", 2, REdit, true})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == '.' ? "Point" : "Comma") + std::get<1>(info.param).name;
+    });
 
 } // namespace

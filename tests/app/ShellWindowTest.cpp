@@ -1,7 +1,16 @@
-// The colour panel and the report, through the window.
+// The colour panel, the help viewer, Qt's own texts and the report, through
+// the window.
+#include "ColourPalette.h"
 #include "FormFixture.h"
+#include "QtTranslations.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLocale>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTranslator>
 
 using namespace Duna;
 
@@ -54,6 +63,79 @@ TEST_F(ColourPanelTest, ChosenColourIsUsedAtOnceAndSavedOnlyByOk)
     EXPECT_FALSE(form->Panel1->isVisible());
 }
 
+TEST_F(ColourPanelTest, DefaultButtonFillsReadableBandsThatOnlyOkSaves)
+{
+    const QByteArray fileBefore = ReadAll("dunacl.cl");
+    form->N4->trigger();
+    ASSERT_EQ(form->DefaultColoursBtn->text(), "По умолчанию");
+    ASSERT_TRUE(form->DefaultColoursBtn->isVisible());
+    Click(form->DefaultColoursBtn);
+
+    const Shell::TDevColors palette = Shell::DefaultDevColours();
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(form->Edits[k]->Color(), palette[k]) << k;
+        EXPECT_EQ(S().DevColors[k], palette[k]) << k;
+    }
+    // Black text on the bands of the deviations above 0.2 %, white on the
+    // mid-tone of the closest band.
+    EXPECT_EQ(form->Edits[1]->FontColor(), Platform::clBlack);
+    EXPECT_EQ(form->Edits[6]->FontColor(), Platform::clBlack);
+    EXPECT_EQ(form->Edits[7]->FontColor(), Platform::clWhite);
+    EXPECT_TRUE(ui.ColourDialogOpenedWith.empty());
+    EXPECT_EQ(ReadAll("dunacl.cl"), fileBefore);
+
+    // In force at the next evaluation, like a colour chosen in the dialog.
+    TypeRow(1, "1", "0", "50", "0");
+    ClickOk();
+    EXPECT_EQ(Cell(1, EEdit)->Color(), palette[7]);
+    EXPECT_EQ(Cell(1, EEdit)->FontColor(), Platform::clWhite);
+
+    Click(form->Button3);
+    const QByteArray saved = ReadAll("dunacl.cl");
+    ASSERT_EQ(saved.size(), 28);
+    for (int k = 1; k <= 7; ++k) {
+        const auto* b = reinterpret_cast<const unsigned char*>(saved.constData()) + 4 * (k - 1);
+        EXPECT_EQ(Platform::TColor(b[0] | b[1] << 8 | b[2] << 16 | b[3] << 24), palette[k]) << k;
+    }
+}
+
+TEST_F(ColourPanelTest, EachBandTextContrastsWithItsColour)
+{
+    form->N4->trigger();
+    ui.ColourAnswers.push_back(0x00FFFF); // yellow
+    ui.ColourAnswers.push_back(0x800000); // navy
+    Click(form->Edits[2]);
+    Click(form->Edits[4]);
+    EXPECT_EQ(form->Edits[2]->FontColor(), Platform::clBlack);
+    EXPECT_EQ(form->Edits[4]->FontColor(), Platform::clWhite);
+    // A cancelled dialog keeps the colour and its text.
+    Click(form->Edits[4]);
+    EXPECT_EQ(form->Edits[4]->FontColor(), Platform::clWhite);
+}
+
+class FirstStartTest : public FormFixture {
+protected:
+    void PrepareDirectory() override {} // no colour file
+};
+
+TEST_F(FirstStartTest, BlackBandsShowWhiteTextAndTheDefaultsCanBeSaved)
+{
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_EQ(ui.Messages[0], "  File \"dunacl.cl\" не найден\rПроизведите настройку цветов");
+    ASSERT_TRUE(form->Panel1->isVisible());
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(form->Edits[k]->Color(), Platform::clBlack) << k;
+        EXPECT_EQ(form->Edits[k]->FontColor(), Platform::clWhite) << k;
+    }
+    Click(form->DefaultColoursBtn);
+    EXPECT_FALSE(QFile::exists("dunacl.cl"));
+    Click(form->Button3);
+    EXPECT_EQ(ReadAll("dunacl.cl").size(), 28);
+    form = std::make_unique<TForm1>();
+    EXPECT_EQ(form->State().DevColors, Shell::DefaultDevColours());
+    EXPECT_FALSE(form->Panel1->isVisible());
+}
+
 class ShortColourFileTest : public FormFixture {
 protected:
     void PrepareDirectory() override
@@ -73,6 +155,88 @@ TEST_F(ShortColourFileTest, ReportsTheReadErrorAndFinishesStartUp)
     EXPECT_EQ(S().DevColors[3], 0u);
     for (int r = 1; r <= RowCount; ++r)
         EXPECT_FALSE(S().LenBars[r]->isEnabled());
+}
+
+// The help viewer through the real desktop requests: a window of its own
+// beside the program's, not modal.
+class HelpViewerTest : public FormFixture {
+protected:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        QFile f("help.hlp");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("# Справка\n\nПример: два элемента.\n");
+        f.close();
+        SetApplicationHelpFile(QDir::current().filePath("help.hlp"));
+        Platform::SetUi(nullptr);
+    }
+    void TearDown() override
+    {
+        Platform::SetUi(&ui);
+        SetApplicationHelpFile(QString());
+        FormFixture::TearDown();
+    }
+    static QList<QWidget*> Viewers()
+    {
+        QList<QWidget*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == "ORVET-DUNA — Help")
+                found << w;
+        return found;
+    }
+};
+
+TEST_F(HelpViewerTest, OpensBesideTheWindowAndComesToTheFrontAgain)
+{
+    form->Help1->trigger(); // returns at once: nothing modal
+    ASSERT_EQ(Viewers().size(), 1);
+    QWidget* viewer = Viewers()[0];
+    EXPECT_EQ(viewer->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(viewer->parentWidget(), form.get());
+    ASSERT_NE(viewer->findChild<QTextBrowser*>(), nullptr);
+    EXPECT_TRUE(viewer->findChild<QTextBrowser*>()->toPlainText().contains("Пример: два элемента."));
+
+    // The table works while the help is open.
+    TypeRow(1, "1", "0", "50", "0");
+    ClickOk();
+    EXPECT_EQ(Text(1, EEdit), "50.000");
+    EXPECT_TRUE(viewer->isVisible());
+
+    // A second Help brings the same viewer to the front.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_FALSE(viewer->isActiveWindow());
+    form->Help1->trigger();
+    ASSERT_EQ(Viewers().size(), 1);
+    EXPECT_EQ(Viewers()[0], viewer);
+    EXPECT_TRUE(QTest::qWaitFor([viewer] { return QApplication::activeWindow() == viewer; }, 2000));
+
+    // Closed, it opens afresh; it never outlives the program's window.
+    viewer->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Viewers().isEmpty());
+    form->Help1->trigger();
+    ASSERT_EQ(Viewers().size(), 1);
+    form.reset();
+    EXPECT_TRUE(Viewers().isEmpty());
+}
+
+// Qt's own texts (standard buttons, the colour and file dialogs) follow the
+// system's language; the program's own texts are not translated.
+TEST(QtTranslations, RussianSystemGetsRussianStandardButtons)
+{
+    QTranslator* ru = Platform::InstallQtTranslations(QLocale(QLocale::Russian, QLocale::Russia));
+    ASSERT_NE(ru, nullptr);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+    QCoreApplication::removeTranslator(ru);
+    delete ru;
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+
+    // A language Qt has no translation for keeps Qt's English.
+    EXPECT_EQ(Platform::InstallQtTranslations(QLocale(QLocale::Swahili, QLocale::Kenya)), nullptr);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
 class ReportTest : public FormFixture {
