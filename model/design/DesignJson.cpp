@@ -9,10 +9,8 @@
 #include <QJsonParseError>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <optional>
-#include <vector>
 
 namespace Duna::Design {
 
