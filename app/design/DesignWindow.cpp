@@ -1,7 +1,9 @@
 #include "design/DesignWindow.h"
 
 #include "DunamainXP.h"
+#include "cutlist/CutListWindow.h"
 #include "design/DesignFile.h"
+#include "drive/DriveWindow.h"
 #include "feed/DisplayRules.h"
 
 #include "Application.h"
@@ -71,6 +73,20 @@ int ColouringRow(const TForm1& form)
     return 0;
 }
 
+// The settings of the cut-list and element impedance windows. A window
+// that was never opened is not created for settings that are its defaults,
+// so a design without them leaves the program as it was.
+void ApplyWindowSettings(TForm1& form, const TDesign& d)
+{
+    if (FindCutListWindow(form) || d.CutListSettings != CutList::DefaultSettings(DecimalSeparator()))
+        CutListWindowOf(form)->SetSettings(d.CutListSettings);
+    if (DriveSettingsOf(form) != d.DriveSettings)
+        SetDriveSettings(form, d.DriveSettings);
+}
+
+// The controls of the main window, then what OK runs and the lengths.
+void ApplyToTable(TForm1& form, const TDesign& d);
+
 QString ShownPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
 } // namespace
@@ -100,10 +116,30 @@ TDesign DesignFromWindow(const TForm1& form)
     d.SearchWindow = s.SearchWindow;
     d.Separator = DecimalSeparator();
     d.ColouredBy = ColouringRow(form);
+    // Only looked up: saving must not open a window.
+    const CutListWindow* cuts = FindCutListWindow(const_cast<TForm1&>(form));
+    d.CutListSettings = cuts ? cuts->Settings() : CutList::DefaultSettings(DecimalSeparator());
+    d.DriveSettings = DriveSettingsOf(form);
     return d;
 }
 
 void ApplyDesign(TForm1& form, const TDesign& d)
+{
+    // A text OK cannot convert stops OK with its message; the windows'
+    // settings are the design's all the same, so that the design left on
+    // screen for correcting saves back whole.
+    try {
+        ApplyToTable(form, d);
+    } catch (...) {
+        ApplyWindowSettings(form, d);
+        throw;
+    }
+    ApplyWindowSettings(form, d);
+}
+
+namespace {
+
+void ApplyToTable(TForm1& form, const TDesign& d)
 {
     TFormState& s = form.State();
 
@@ -158,6 +194,8 @@ void ApplyDesign(TForm1& form, const TDesign& d)
     if (d.ColouredBy >= 1 && d.ColouredBy <= RowCount)
         form.EvaluateRow(d.ColouredBy);
 }
+
+} // namespace
 
 bool OpenDesignFile(TForm1& form, const QString& path)
 {

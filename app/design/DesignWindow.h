@@ -16,8 +16,10 @@ Design::TDesign DesignFromWindow(const TForm1& form);
 
 // Puts design (its texts under the separator in force) into the controls,
 // runs what the OK button runs, then restores the lengths, ranges, fine
-// steps and check boxes and evaluates the rows. A text that does not
-// convert stops it where OK would stop, with OK's message.
+// steps and check boxes and evaluates the rows; last the settings of the
+// cut-list and element impedance windows, shown in them when they are open.
+// A text that does not convert stops it where OK would stop, with OK's
+// message (the windows' settings are applied all the same).
 void ApplyDesign(TForm1& form, const Design::TDesign& design);
 
 // Reads, checks and applies the design file at path. A file that cannot be

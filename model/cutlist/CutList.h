@@ -19,6 +19,7 @@ struct TRowCable {
     int Cable = 0;         // index into Cables()
     QString Vf;            // the typed factor; read when Cable is "другой"
     QString MinimumLength; // metres; empty: no minimum
+    friend bool operator==(const TRowCable&, const TRowCable&) = default;
 };
 
 // What the user typed and chose, texts as typed under the separator in force.
@@ -28,6 +29,7 @@ struct TCutListSettings {
     QString Allowance;                          // mm per line end
     // Half a wavelength added to every listed line, in the list only.
     bool HalfWaveToAll = false;
+    friend bool operator==(const TCutListSettings&, const TCutListSettings&) = default;
 };
 
 // 3.55 MHz, RG-213 on every row (the factor for "другой" preset to 0.66), no

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "FeedTypes.h"
+#include "cutlist/CutList.h"
+#include "drive/DriveSettings.h"
 
 #include <QString>
 
@@ -48,6 +50,11 @@ struct TDesign {
     // evaluated last), so opening colours them the same way; 0 when no row
     // had coloured them.
     int ColouredBy = 0;
+    // The cut-list window's inputs and the element impedance window's
+    // texts, under Separator like the row texts. A window never opened
+    // keeps its defaults.
+    CutList::TCutListSettings CutListSettings = CutList::DefaultSettings('.');
+    Drive::TDriveSettings DriveSettings{};
 
     friend bool operator==(const TDesign&, const TDesign&) = default;
 };

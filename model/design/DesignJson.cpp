@@ -1,16 +1,16 @@
 #include "design/DesignJson.h"
 
 #include "design/ExactNumber.h"
+#include "design/FieldReader.h"
+#include "design/SectionsJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
+#include <iterator>
 #include <optional>
-#include <vector>
 
 namespace Duna::Design {
 
@@ -21,111 +21,6 @@ namespace {
 constexpr long double LongestLength = 1.0001L;
 constexpr long double ShortestLength = -0.0001L;
 constexpr int SearchWindows[] = {200, 300, 500, 1000, 2500};
-// A line edit holds at most this many characters.
-constexpr int LongestText = 32767;
-
-QString Quoted(const QString& name) { return QStringLiteral("«") + name + QStringLiteral("»"); }
-
-// The checks of one JSON object; the first failure is kept with its text.
-class TFieldReader {
-public:
-    TFieldReader(const QJsonObject& object, QString where) : m_object(object), m_where(std::move(where)) {}
-
-    bool Failed() const { return !m_problem.isEmpty(); }
-    const QString& Problem() const { return m_problem; }
-
-    std::optional<QJsonValue> Field(const QString& name)
-    {
-        if (Failed())
-            return std::nullopt;
-        const auto it = m_object.constFind(name);
-        if (it == m_object.constEnd()) {
-            Fail(QStringLiteral("нет поля ") + Quoted(name));
-            return std::nullopt;
-        }
-        return *it;
-    }
-
-    int Integer(const QString& name, int lo, int hi)
-    {
-        const auto v = Field(name);
-        if (!v)
-            return lo;
-        const double d = v->toDouble();
-        if (!v->isDouble() || std::floor(d) != d) {
-            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть целым числом"));
-            return lo;
-        }
-        if (d < lo || d > hi) {
-            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" вне пределов ") + QString::number(lo) +
-                 QStringLiteral("…") + QString::number(hi));
-            return lo;
-        }
-        return static_cast<int>(d);
-    }
-
-    bool Boolean(const QString& name)
-    {
-        const auto v = Field(name);
-        if (v && !v->isBool())
-            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть true или false"));
-        return v && v->toBool();
-    }
-
-    QString Text(const QString& name)
-    {
-        const auto v = Field(name);
-        if (!v)
-            return {};
-        if (!v->isString()) {
-            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть текстом"));
-            return {};
-        }
-        const QString t = v->toString();
-        // A text typed into a one-line box has no line breaks or other
-        // control characters.
-        for (QChar c : t)
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-                Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" содержит управляющие символы"));
-                return {};
-            }
-        if (t.size() > LongestText) {
-            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" слишком длинное"));
-            return {};
-        }
-        return t;
-    }
-
-    // One of the given words; returns its index.
-    int Choice(const QString& name, std::initializer_list<const char*> words)
-    {
-        const QString t = Text(name);
-        if (Failed())
-            return 0;
-        int i = 0;
-        QStringList quoted;
-        for (const char* w : words) {
-            if (t == QLatin1String(w))
-                return i;
-            quoted << QStringLiteral("\"%1\"").arg(QLatin1String(w));
-            ++i;
-        }
-        Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть одним из: ") +
-             quoted.join(QStringLiteral(", ")));
-        return 0;
-    }
-
-    void Fail(const QString& what)
-    {
-        if (!Failed())
-            m_problem = m_where.isEmpty() ? what : m_where + QStringLiteral(": ") + what;
-    }
-
-private:
-    const QJsonObject& m_object;
-    QString m_where;
-    QString m_problem;
-};
 
 TReadOutcome Failure(TReadStatus status, const QString& problem)
 {
@@ -135,15 +30,33 @@ TReadOutcome Failure(TReadStatus status, const QString& problem)
     return out;
 }
 
-// Migrations[v - 1] brings a version-v object to version v + 1, filling in
-// the sections version v + 1 added with their defaults. Version 1 is the
-// first, so there is none yet.
-const std::vector<std::function<QJsonObject(QJsonObject)>>& Migrations()
+// The separator an older file records, for the defaults of a new section;
+// a bad one is refused later with the other fields.
+char RecordedSeparator(const QJsonObject& object)
 {
-    static const std::vector<std::function<QJsonObject(QJsonObject)>> migrations;
-    return migrations;
+    return object.value(QStringLiteral("separator")).toString() == QStringLiteral(",") ? ',' : '.';
 }
-static_assert(FormatVersion >= 1);
+
+// Version 2 added the cut-list window's inputs.
+QJsonObject AddCutList(QJsonObject o)
+{
+    o.insert(CutListSection, CutListToJson(CutList::DefaultSettings(RecordedSeparator(o))));
+    return o;
+}
+
+// Version 3 added the element impedance window's texts.
+QJsonObject AddDrive(QJsonObject o)
+{
+    o.insert(DriveSection, DriveToJson(Drive::TDriveSettings{}));
+    return o;
+}
+
+// Migrations[v - 1] brings a version-v object to version v + 1, filling in
+// the section version v + 1 added with its defaults: what the window shows
+// when it was never opened.
+using TMigration = QJsonObject (*)(QJsonObject);
+constexpr TMigration Migrations[] = {&AddCutList, &AddDrive};
+static_assert(std::size(Migrations) == FormatVersion - 1, "one migration per older version");
 
 std::optional<TRowDesign> ReadRow(const QJsonValue& value, int r, QString& problem)
 {
@@ -216,6 +129,8 @@ QJsonObject DesignToJson(const TDesign& d)
     o.insert(QStringLiteral("searchWindow"), d.SearchWindow);
     o.insert(QStringLiteral("colouredBy"), d.ColouredBy);
     o.insert(QStringLiteral("rows"), rows);
+    o.insert(CutListSection, CutListToJson(d.CutListSettings));
+    o.insert(DriveSection, DriveToJson(d.DriveSettings));
     return o;
 }
 
@@ -241,7 +156,7 @@ TReadOutcome DesignFromJson(const QJsonObject& original)
                                .arg(version)
                                .arg(FormatVersion));
         for (int v = version; v < FormatVersion; ++v)
-            object = Migrations()[v - 1](object);
+            object = Migrations[v - 1](object);
     }
 
     TFieldReader f(object, QString());
@@ -279,6 +194,18 @@ TReadOutcome DesignFromJson(const QJsonObject& original)
             return Failure(TReadStatus::BadField, problem);
         d.Rows[r] = *row;
     }
+    for (const QString& section : {CutListSection, DriveSection})
+        if (!object.contains(section))
+            return Failure(TReadStatus::BadField, QStringLiteral("нет поля ") + Quoted(section));
+    QString problem;
+    const auto cutList = CutListFromJson(object.value(CutListSection), problem);
+    if (!cutList)
+        return Failure(TReadStatus::BadField, problem);
+    d.CutListSettings = *cutList;
+    const auto drive = DriveFromJson(object.value(DriveSection), problem);
+    if (!drive)
+        return Failure(TReadStatus::BadField, problem);
+    d.DriveSettings = *drive;
     TReadOutcome out;
     out.Design = d;
     return out;
@@ -317,6 +244,8 @@ TDesign WithSeparator(const TDesign& design, char to)
         for (QString* t : {&row.Magnitude, &row.Phase, &row.R, &row.X, &row.Z0})
             *t = SwapSeparator(*t);
     }
+    d.CutListSettings = SwappedSeparator(d.CutListSettings);
+    d.DriveSettings = SwappedSeparator(d.DriveSettings);
     d.Separator = to;
     return d;
 }

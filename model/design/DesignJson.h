@@ -13,9 +13,11 @@
 namespace Duna::Design {
 
 inline const QString FormatName = QStringLiteral("orvet-duna-design");
-// Each newer version adds optional sections; a migration per version fills
-// them in for an older file (see DesignJson.cpp).
-inline constexpr int FormatVersion = 1;
+// Each newer version adds sections; a migration per version fills them in
+// with their defaults for an older file (see DesignJson.cpp). Version 2
+// added the cut list ("cutList"), version 3 the element impedances
+// ("drive").
+inline constexpr int FormatVersion = 3;
 
 enum class TReadStatus {
     Ok,

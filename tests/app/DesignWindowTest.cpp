@@ -2,8 +2,10 @@
 // back in a fresh window exactly; files that cannot be used change nothing.
 #include "FormFixture.h"
 
+#include "cutlist/CutListWindow.h"
 #include "design/DesignFile.h"
 #include "design/DesignWindow.h"
+#include "drive/DriveWindow.h"
 
 #include <QAction>
 #include <QJsonArray>
@@ -317,7 +319,7 @@ TEST_F(DesignWindowTest, FilesThatCannotBeUsedLeaveTheWindowAsItWas)
         {"length.duna", Changed(valid, [](QJsonObject& o) { SetRow(o, 2, "lineLen", "0x3p-1"); }),
          "строка 2: поле «lineLen» вне пределов"},
         {"newer.duna", Changed(valid, [](QJsonObject& o) { o.insert("version", 9); }),
-         "файл записан более новой версией программы (версия формата 9; эта программа читает версии до 1)"},
+         "файл записан более новой версией программы (версия формата 9; эта программа читает версии до 3)"},
         {"truncated.duna", valid.left(valid.size() / 3), "это не файл проекта ORVET-DUNA"},
         {"binary.duna", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "это не файл проекта ORVET-DUNA"},
         {"empty.duna", QByteArray(), "файл пуст"},
@@ -391,6 +393,15 @@ TEST_F(DesignWindowTest, SeededMutationsOpenOrChangeNothing)
 {
     TypeRow(1, "1", "0", "50", "0");
     ClickOk();
+    // The windows' settings too, so damage reaches their sections.
+    CutList::TCutListSettings cuts = CutList::DefaultSettings('.');
+    cuts.Frequency = "14.2";
+    cuts.Rows[3] = {CutList::OtherCable(), "0.7", "12"};
+    CutListWindowOf(*form)->SetSettings(cuts);
+    Drive::TDriveSettings drive;
+    drive.Self[1] = {"36.5", "21.3"};
+    drive.MutualOf(1, 2) = {"15.5", "-28.3"};
+    SetDriveSettings(*form, drive);
     SaveAs(Path("base.duna"));
     QFile base(Path("base.duna"));
     ASSERT_TRUE(base.open(QIODevice::ReadOnly));
@@ -410,6 +421,7 @@ TEST_F(DesignWindowTest, SeededMutationsOpenOrChangeNothing)
         f.write(bytes);
         f.close();
         const TWindowPicture before = Picture(*form);
+        const Design::TDesign beforeDesign = DesignFromWindow(*form);
         form->DesignFileName.clear();
         ui.Messages.clear();
         OpenIn(*form, path);
@@ -418,6 +430,7 @@ TEST_F(DesignWindowTest, SeededMutationsOpenOrChangeNothing)
         ASSERT_EQ(ui.Messages.size(), 1) << i;
         EXPECT_TRUE(ui.Messages[0].startsWith("Проект не открыт:\r" + path + "\r")) << i;
         EXPECT_EQ(Picture(*form), before) << i;
+        EXPECT_EQ(DesignFromWindow(*form), beforeDesign) << i;
     }
 }
 

@@ -39,6 +39,18 @@ TDesign SmallDesign()
     d.Rows[2].LineLen = 0.1L;
     d.Rows[3].LineLen = 1.0L;
     d.Rows[3].Slider = 100;
+    d.CutListSettings = CutList::DefaultSettings(',');
+    d.CutListSettings.Frequency = QStringLiteral("7,1");
+    d.CutListSettings.Allowance = QStringLiteral("20");
+    d.CutListSettings.HalfWaveToAll = true;
+    d.CutListSettings.Rows[1].Cable = 5;
+    d.CutListSettings.Rows[2].Cable = CutList::OtherCable();
+    d.CutListSettings.Rows[2].Vf = QStringLiteral("0,705");
+    d.CutListSettings.Rows[3].MinimumLength = QStringLiteral("12,5");
+    d.DriveSettings.Self[1] = {QStringLiteral("36,5"), QStringLiteral("21,3")};
+    d.DriveSettings.Self[2] = d.DriveSettings.Self[1];
+    d.DriveSettings.MutualOf(2, 1) = {QStringLiteral("15,5"), QStringLiteral("-28,3")};
+    d.DriveSettings.MutualOf(3, 4) = {QStringLiteral("1e1"), QString()};
     return d;
 }
 
@@ -80,7 +92,16 @@ TEST(ExactNumber, RefusesAnythingElse)
 TEST(DesignJson, SmallDesignHasThisExactText)
 {
     EXPECT_EQ(QString::fromUtf8(DesignToBytes(SmallDesign(), false)).toStdString(),
-              R"({"colouredBy":2,"driveMode":"voltage","format":"orvet-duna-design","lengthUnit":"wavelengths",)"
+              R"({"colouredBy":2,)"
+              R"("cutList":{"allowance":"20","frequency":"7,1","halfWaveToAll":true,"rows":[)"
+              R"j({"cable":"LMR-400 (вспененный ПЭ)","minimumLength":"","vf":"0,66"},)j"
+              R"({"cable":"другой","minimumLength":"","vf":"0,705"},)"
+              R"j({"cable":"RG-213 (сплошной ПЭ)","minimumLength":"12,5","vf":"0,66"},)j"
+              R"j({"cable":"RG-213 (сплошной ПЭ)","minimumLength":"","vf":"0,66"}]},)j"
+              R"("drive":{"mutual":{"1-2":{"r":"15,5","x":"-28,3"},"1-3":{"r":"","x":""},"1-4":{"r":"","x":""},)"
+              R"("2-3":{"r":"","x":""},"2-4":{"r":"","x":""},"3-4":{"r":"1e1","x":""}},)"
+              R"("self":[{"r":"36,5","x":"21,3"},{"r":"36,5","x":"21,3"},{"r":"","x":""},{"r":"","x":""}]},)"
+              R"("driveMode":"voltage","format":"orvet-duna-design","lengthUnit":"wavelengths",)"
               R"("rows":[{"checked":true,"fineCount":7,"lineLen":"0x1p-2","magnitude":"1,5","phase":"-90",)"
               R"("r":"36,6","rangeMax":3,"rangeMin":2,"slider":50,"x":"j","z0":"37,5"},)"
               R"({"checked":false,"fineCount":0,"lineLen":"0xcccccccccccccccdp-67","magnitude":" 1e2","phase":"0",)"
@@ -89,7 +110,7 @@ TEST(DesignJson, SmallDesignHasThisExactText)
               R"("r":"0","rangeMax":10,"rangeMin":0,"slider":100,"x":"0","z0":"50"},)"
               R"({"checked":false,"fineCount":0,"lineLen":"0x0p+0","magnitude":"0","phase":"0",)"
               R"("r":"0","rangeMax":10,"rangeMin":0,"slider":0,"x":"0","z0":"50"}],)"
-              R"("searchWindow":1000,"separator":",","toleranceItem":3,"toleranceText":"1,25-2,0","version":1})");
+              R"("searchWindow":1000,"separator":",","toleranceItem":3,"toleranceText":"1,25-2,0","version":3})");
 }
 
 TEST(DesignJson, RoundTripKeepsEverything)
@@ -225,8 +246,8 @@ TEST(DesignJson, OtherJsonAndNewerVersionsAreRefused)
         {"{\"format\":\"something-else\",\"version\":1}", TReadStatus::NotADesign, "это не файл проекта"},
         {valid.left(valid.size() / 2), TReadStatus::NotADesign, "это не файл проекта"},
         {QByteArray("\x00\xff\xfe\x01PK\x03\x04", 9), TReadStatus::NotADesign, "это не файл проекта"},
-        {"{\"format\":\"orvet-duna-design\",\"version\":2}", TReadStatus::NewerVersion,
-         "файл записан более новой версией программы (версия формата 2; эта программа читает версии до 1)"},
+        {"{\"format\":\"orvet-duna-design\",\"version\":4}", TReadStatus::NewerVersion,
+         "файл записан более новой версией программы (версия формата 4; эта программа читает версии до 3)"},
         {"{\"format\":\"orvet-duna-design\"}", TReadStatus::BadField, "нет поля «version»"},
     };
     for (const Case& c : cases) {
@@ -313,6 +334,8 @@ TEST(DesignJson, SeededMutationsGiveADesignOrAReason)
             EXPECT_TRUE(row.Slider >= 0 && row.Slider <= 100);
             EXPECT_TRUE(row.FineCount >= 0 && row.FineCount <= 100);
             EXPECT_TRUE(row.LineLen >= -0.0001L && row.LineLen <= 1.0001L);
+            const int cable = out.Design.CutListSettings.Rows[r].Cable;
+            EXPECT_TRUE(cable >= 0 && cable <= CutList::OtherCable());
         }
         // What opened saves to the same design again.
         EXPECT_EQ(DesignFromBytes(DesignToBytes(out.Design)).Design, out.Design);

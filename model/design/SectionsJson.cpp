@@ -1,0 +1,191 @@
+#include "design/SectionsJson.h"
+
+#include "design/DesignJson.h"
+#include "design/FieldReader.h"
+
+#include <QJsonArray>
+
+namespace Duna::Design {
+
+namespace {
+
+const QString Rows = QStringLiteral("rows");
+const QString Self = QStringLiteral("self");
+const QString Mutual = QStringLiteral("mutual");
+
+QString Section(const QString& name) { return QStringLiteral("раздел ") + Quoted(name); }
+
+// "1-2" for the pair of rows 1 and 2.
+QString PairKey(int i, int j) { return QStringLiteral("%1-%2").arg(i).arg(j); }
+
+template <class F>
+void ForEachPair(F f)
+{
+    for (int i = 1; i <= RowCount; ++i)
+        for (int j = i + 1; j <= RowCount; ++j)
+            f(i, j);
+}
+
+QJsonObject ImpedanceToJson(const Drive::TImpedanceTexts& z)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("r"), z.R);
+    o.insert(QStringLiteral("x"), z.X);
+    return o;
+}
+
+// An R and X object; where names it in a problem.
+bool ReadImpedance(const QJsonValue& value, const QString& where, Drive::TImpedanceTexts& z, QString& problem)
+{
+    if (!value.isObject()) {
+        problem = where + QStringLiteral(": должна быть объектом JSON");
+        return false;
+    }
+    const QJsonObject object = value.toObject();
+    TFieldReader f(object, where);
+    z.R = f.Text(QStringLiteral("r"));
+    z.X = f.Text(QStringLiteral("x"));
+    problem = f.Problem();
+    return !f.Failed();
+}
+
+} // namespace
+
+QJsonObject CutListToJson(const CutList::TCutListSettings& s)
+{
+    const auto& cables = CutList::Cables();
+    QJsonArray rows;
+    for (int r = 1; r <= RowCount; ++r) {
+        const CutList::TRowCable& row = s.Rows[r];
+        QJsonObject o;
+        const bool listed = row.Cable >= 0 && row.Cable < int(cables.size());
+        o.insert(QStringLiteral("cable"), cables[size_t(listed ? row.Cable : 0)].Name);
+        o.insert(QStringLiteral("vf"), row.Vf);
+        o.insert(QStringLiteral("minimumLength"), row.MinimumLength);
+        rows.append(o);
+    }
+    QJsonObject o;
+    o.insert(QStringLiteral("frequency"), s.Frequency);
+    o.insert(QStringLiteral("allowance"), s.Allowance);
+    o.insert(QStringLiteral("halfWaveToAll"), s.HalfWaveToAll);
+    o.insert(Rows, rows);
+    return o;
+}
+
+std::optional<CutList::TCutListSettings> CutListFromJson(const QJsonValue& value, QString& problem)
+{
+    if (!value.isObject()) {
+        problem = QStringLiteral("поле ") + Quoted(CutListSection) + QStringLiteral(" должно быть объектом JSON");
+        return std::nullopt;
+    }
+    const QJsonObject object = value.toObject();
+    TFieldReader f(object, Section(CutListSection));
+    CutList::TCutListSettings s;
+    s.Frequency = f.Text(QStringLiteral("frequency"));
+    s.Allowance = f.Text(QStringLiteral("allowance"));
+    s.HalfWaveToAll = f.Boolean(QStringLiteral("halfWaveToAll"));
+    const QJsonArray rows = f.List(Rows, RowCount, QStringLiteral("строк"));
+    for (int r = 1; r <= RowCount && !f.Failed(); ++r) {
+        const QString where = Section(CutListSection) + QStringLiteral(", строка %1").arg(r);
+        const QJsonValue rowValue = rows.at(r - 1);
+        if (!rowValue.isObject()) {
+            problem = where + QStringLiteral(": должна быть объектом JSON");
+            return std::nullopt;
+        }
+        const QJsonObject rowObject = rowValue.toObject();
+        TFieldReader g(rowObject, where);
+        CutList::TRowCable& row = s.Rows[r];
+        const QString cable = g.Text(QStringLiteral("cable"));
+        if (!g.Failed()) {
+            const std::optional<int> index = CutList::FindCable(cable);
+            if (index)
+                row.Cable = *index;
+            else
+                g.Fail(QStringLiteral("поле «cable»: нет кабеля ") + Quoted(cable) + QStringLiteral(" в списке"));
+        }
+        row.Vf = g.Text(QStringLiteral("vf"));
+        row.MinimumLength = g.Text(QStringLiteral("minimumLength"));
+        if (g.Failed()) {
+            problem = g.Problem();
+            return std::nullopt;
+        }
+    }
+    if (f.Failed()) {
+        problem = f.Problem();
+        return std::nullopt;
+    }
+    return s;
+}
+
+QJsonObject DriveToJson(const Drive::TDriveSettings& s)
+{
+    QJsonArray self;
+    for (int r = 1; r <= RowCount; ++r)
+        self.append(ImpedanceToJson(s.Self[r]));
+    QJsonObject mutual;
+    ForEachPair([&](int i, int j) { mutual.insert(PairKey(i, j), ImpedanceToJson(s.MutualOf(i, j))); });
+    QJsonObject o;
+    o.insert(Self, self);
+    o.insert(Mutual, mutual);
+    return o;
+}
+
+std::optional<Drive::TDriveSettings> DriveFromJson(const QJsonValue& value, QString& problem)
+{
+    if (!value.isObject()) {
+        problem = QStringLiteral("поле ") + Quoted(DriveSection) + QStringLiteral(" должно быть объектом JSON");
+        return std::nullopt;
+    }
+    const QJsonObject object = value.toObject();
+    TFieldReader f(object, Section(DriveSection));
+    const QJsonArray self = f.List(Self, RowCount, QStringLiteral("строк"));
+    const QJsonObject mutual = f.Object(Mutual);
+    if (f.Failed()) {
+        problem = f.Problem();
+        return std::nullopt;
+    }
+    Drive::TDriveSettings s;
+    for (int r = 1; r <= RowCount; ++r)
+        if (!ReadImpedance(self.at(r - 1), Section(DriveSection) + QStringLiteral(", строка %1").arg(r), s.Self[r],
+                           problem))
+            return std::nullopt;
+    TFieldReader pairs(mutual, Section(DriveSection) + QStringLiteral(", поле ") + Quoted(Mutual));
+    bool ok = true;
+    ForEachPair([&](int i, int j) {
+        if (!ok)
+            return;
+        const auto v = pairs.Field(PairKey(i, j));
+        if (!v) {
+            problem = pairs.Problem();
+            ok = false;
+            return;
+        }
+        ok = ReadImpedance(*v, Section(DriveSection) + QStringLiteral(", пара ") + PairKey(i, j), s.MutualOf(i, j),
+                           problem);
+    });
+    if (!ok)
+        return std::nullopt;
+    return s;
+}
+
+CutList::TCutListSettings SwappedSeparator(CutList::TCutListSettings s)
+{
+    s.Frequency = SwapSeparator(s.Frequency);
+    s.Allowance = SwapSeparator(s.Allowance);
+    for (int r = 1; r <= RowCount; ++r) {
+        s.Rows[r].Vf = SwapSeparator(s.Rows[r].Vf);
+        s.Rows[r].MinimumLength = SwapSeparator(s.Rows[r].MinimumLength);
+    }
+    return s;
+}
+
+Drive::TDriveSettings SwappedSeparator(Drive::TDriveSettings s)
+{
+    for (Drive::TImpedanceTexts& z : s.Self)
+        z = {SwapSeparator(z.R), SwapSeparator(z.X)};
+    for (Drive::TImpedanceTexts& z : s.Mutual)
+        z = {SwapSeparator(z.R), SwapSeparator(z.X)};
+    return s;
+}
+
+} // namespace Duna::Design

@@ -1,0 +1,196 @@
+// The sections of a design file that hold the cut-list and element
+// impedance settings: files of the older versions, broken fields, the
+// separator swap.
+#include "design/DesignJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Duna;
+using namespace Duna::Design;
+
+namespace {
+
+// Four rows as the first versions wrote them: row 1 driven at 1/0° into
+// 50 ohms, an eighth of a wavelength long.
+const char OldRows[] =
+    R"("rows":[{"checked":true,"fineCount":0,"lineLen":"0x1p-3","magnitude":"1","phase":"0",)"
+    R"("r":"50","rangeMax":10,"rangeMin":0,"slider":12,"x":"0","z0":"50"},)"
+    R"({"checked":false,"fineCount":0,"lineLen":"0x0p+0","magnitude":"0","phase":"0",)"
+    R"("r":"0","rangeMax":10,"rangeMin":0,"slider":0,"x":"0","z0":"50"},)"
+    R"({"checked":false,"fineCount":0,"lineLen":"0x0p+0","magnitude":"0","phase":"0",)"
+    R"("r":"0","rangeMax":10,"rangeMin":0,"slider":0,"x":"0","z0":"50"},)"
+    R"({"checked":false,"fineCount":0,"lineLen":"0x0p+0","magnitude":"0","phase":"0",)"
+    R"("r":"0","rangeMax":10,"rangeMin":0,"slider":0,"x":"0","z0":"72,5"}])";
+
+QByteArray OldFile(int version, const char* separator, const char* more = "")
+{
+    return QByteArray(R"({"format":"orvet-duna-design","version":)") + QByteArray::number(version) +
+           R"(,"separator":")" + separator +
+           R"(","driveMode":"current","lengthUnit":"degrees","toleranceItem":0,)"
+           R"("toleranceText":"0,05-0,2","searchWindow":300,"colouredBy":1,)" +
+           more + OldRows + "}";
+}
+
+// The cut list of a version-2 file: 7.05 MHz, row 2 on a typed factor.
+const char CutListOfVersion2[] =
+    R"("cutList":{"allowance":"15","frequency":"7,05","halfWaveToAll":false,"rows":[)"
+    R"j({"cable":"RG-213 (сплошной ПЭ)","minimumLength":"","vf":"0,66"},)j"
+    R"({"cable":"другой","minimumLength":"30","vf":"0,8"},)"
+    R"({"cable":"Ленточная 450 Ом","minimumLength":"","vf":"0,66"},)"
+    R"j({"cable":"RG-213 (сплошной ПЭ)","minimumLength":"","vf":"0,66"}]},)j";
+
+CutList::TCutListSettings Version2CutList()
+{
+    CutList::TCutListSettings s = CutList::DefaultSettings(',');
+    s.Frequency = QStringLiteral("7,05");
+    s.Allowance = QStringLiteral("15");
+    s.Rows[2] = {CutList::OtherCable(), QStringLiteral("0,8"), QStringLiteral("30")};
+    s.Rows[3].Cable = 6;
+    return s;
+}
+
+TEST(DesignSections, OlderVersionsOpenWithTheDefaultsOfWhatTheyLack)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        char separator;
+        CutList::TCutListSettings cutList;
+    };
+    const Case cases[] = {
+        {"version 1, comma", OldFile(1, ","), ',', CutList::DefaultSettings(',')},
+        {"version 1, point", OldFile(1, "."), '.', CutList::DefaultSettings('.')},
+        {"version 2", OldFile(2, ",", CutListOfVersion2), ',', Version2CutList()},
+    };
+    for (const Case& c : cases) {
+        const TReadOutcome out = DesignFromBytes(c.bytes);
+        ASSERT_TRUE(out.Ok()) << c.name << ": " << out.Problem.toStdString();
+        EXPECT_EQ(out.Design.Separator, c.separator) << c.name;
+        EXPECT_EQ(out.Design.Rows[1].R, "50") << c.name;
+        EXPECT_EQ(out.Design.Rows[1].LineLen, 0.125L) << c.name;
+        EXPECT_EQ(out.Design.Rows[4].Z0, "72,5") << c.name;
+        EXPECT_EQ(out.Design.ColouredBy, 1) << c.name;
+        EXPECT_TRUE(out.Design.CutListSettings == c.cutList) << c.name;
+        EXPECT_TRUE(out.Design.DriveSettings == Drive::TDriveSettings{}) << c.name;
+        // Saved again, it is a file of this version with the same design.
+        const QJsonObject again = DesignToJson(out.Design);
+        EXPECT_EQ(again.value(QStringLiteral("version")).toInt(), FormatVersion);
+        EXPECT_EQ(DesignFromJson(again).Design, out.Design) << c.name;
+    }
+    // A listed cable may be named as printed on it; letter case is no matter.
+    QByteArray shortName = OldFile(2, ",", CutListOfVersion2);
+    shortName.replace("RG-213 (сплошной ПЭ)", "rg-213");
+    const TReadOutcome out = DesignFromBytes(shortName);
+    ASSERT_TRUE(out.Ok()) << out.Problem.toStdString();
+    EXPECT_TRUE(out.Design.CutListSettings == Version2CutList());
+}
+
+// A design whose sections differ from the defaults everywhere.
+TDesign DesignWithSections()
+{
+    TDesign d;
+    d.CutListSettings.Frequency = QStringLiteral("14.1");
+    d.CutListSettings.Rows[4] = {CutList::OtherCable(), QStringLiteral("0.72"), QStringLiteral("5.5")};
+    d.DriveSettings.Self[3] = {QStringLiteral("40"), QStringLiteral("-3.5")};
+    d.DriveSettings.MutualOf(2, 4) = {QStringLiteral("12.25"), QStringLiteral("7")};
+    return d;
+}
+
+void Replace(QJsonObject& o, const QStringList& path, const QJsonValue& v)
+{
+    const QString& key = path.front();
+    if (path.size() == 1) {
+        if (v.isUndefined())
+            o.remove(key);
+        else
+            o.insert(key, v);
+        return;
+    }
+    const QJsonValue inner = o.value(key);
+    if (inner.isArray()) {
+        QJsonArray a = inner.toArray();
+        const int i = path[1].toInt();
+        QJsonObject element = a.at(i).toObject();
+        if (path.size() == 2)
+            a.replace(i, v);
+        else {
+            Replace(element, path.mid(2), v);
+            a.replace(i, element);
+        }
+        o.insert(key, a);
+    } else {
+        QJsonObject element = inner.toObject();
+        Replace(element, path.mid(1), v);
+        o.insert(key, element);
+    }
+}
+
+TEST(DesignSections, BrokenFieldsAreRefusedWithTheirPlace)
+{
+    struct Case {
+        const char* path; // keys and list places, "/" between
+        QJsonValue value; // Undefined removes the field
+        const char* problem;
+    };
+    const QJsonValue gone = QJsonValue::Undefined;
+    const Case cases[] = {
+        {"cutList", gone, "нет поля «cutList»"},
+        {"drive", gone, "нет поля «drive»"},
+        {"cutList", 5, "поле «cutList» должно быть объектом JSON"},
+        {"cutList/frequency", 3.55, "раздел «cutList»: поле «frequency» должно быть текстом"},
+        {"cutList/allowance", gone, "раздел «cutList»: нет поля «allowance»"},
+        {"cutList/halfWaveToAll", QStringLiteral("true"), "раздел «cutList»: поле «halfWaveToAll» должно быть true"},
+        {"cutList/rows", QJsonArray{1, 2, 3}, "раздел «cutList»: поле «rows» должно быть списком из 4 строк"},
+        {"cutList/rows/0", QStringLiteral("RG-58"), "раздел «cutList», строка 1: должна быть объектом JSON"},
+        {"cutList/rows/1/cable", 3, "раздел «cutList», строка 2: поле «cable» должно быть текстом"},
+        {"cutList/rows/1/cable", QStringLiteral("RG-6"), "раздел «cutList», строка 2: поле «cable»: нет кабеля «RG-6»"},
+        {"cutList/rows/3/vf", gone, "раздел «cutList», строка 4: нет поля «vf»"},
+        {"cutList/rows/2/minimumLength", QStringLiteral("1\t2"), "раздел «cutList», строка 3: поле «minimumLength» содержит"},
+        {"drive", QJsonArray{}, "поле «drive» должно быть объектом JSON"},
+        {"drive/self", QJsonArray{1, 2, 3, 4, 5}, "раздел «drive»: поле «self» должно быть списком из 4 строк"},
+        {"drive/self/2/x", 1, "раздел «drive», строка 3: поле «x» должно быть текстом"},
+        {"drive/self/0", QJsonValue::Null, "раздел «drive», строка 1: должна быть объектом JSON"},
+        {"drive/mutual", QJsonArray{}, "раздел «drive»: поле «mutual» должно быть объектом JSON"},
+        {"drive/mutual/2-4", gone, "раздел «drive», поле «mutual»: нет поля «2-4»"},
+        {"drive/mutual/1-3", QStringLiteral("5"), "раздел «drive», пара 1-3: должна быть объектом JSON"},
+        {"drive/mutual/3-4/r", QJsonValue::Null, "раздел «drive», пара 3-4: поле «r» должно быть текстом"},
+    };
+    const QJsonObject valid = DesignToJson(DesignWithSections());
+    ASSERT_TRUE(DesignFromJson(valid).Ok());
+    for (const Case& c : cases) {
+        QJsonObject o = valid;
+        Replace(o, QString::fromLatin1(c.path).split(QLatin1Char('/')), c.value);
+        const TReadOutcome out = DesignFromJson(o);
+        EXPECT_EQ(out.Status, TReadStatus::BadField) << c.path;
+        EXPECT_TRUE(out.Problem.startsWith(QString::fromUtf8(c.problem))) << out.Problem.toStdString();
+        EXPECT_EQ(out.Design, TDesign{}) << c.path;
+    }
+    // A version-2 file must have the section version 2 added.
+    const TReadOutcome out = DesignFromBytes(OldFile(2, "."));
+    EXPECT_EQ(out.Status, TReadStatus::BadField);
+    EXPECT_EQ(out.Problem, "нет поля «cutList»");
+}
+
+TEST(DesignSections, NumberTextsMoveToTheOtherSeparatorBothWays)
+{
+    const TDesign point = DesignWithSections();
+    const TDesign comma = WithSeparator(point, ',');
+    EXPECT_EQ(comma.CutListSettings.Frequency, "14,1");
+    EXPECT_EQ(comma.CutListSettings.Rows[1].Vf, "0,66");
+    EXPECT_EQ(comma.CutListSettings.Rows[4].Vf, "0,72");
+    EXPECT_EQ(comma.CutListSettings.Rows[4].MinimumLength, "5,5");
+    EXPECT_EQ(comma.CutListSettings.Rows[4].Cable, CutList::OtherCable());
+    EXPECT_EQ(comma.DriveSettings.Self[3].X, "-3,5");
+    EXPECT_EQ(comma.DriveSettings.MutualOf(4, 2).R, "12,25");
+    EXPECT_EQ(comma.DriveSettings.MutualOf(4, 2).X, "7");
+    EXPECT_EQ(WithSeparator(comma, '.'), point);
+    // The defaults of one separator become those of the other.
+    EXPECT_TRUE(WithSeparator(TDesign{}, ',').CutListSettings == CutList::DefaultSettings(','));
+}
+
+} // namespace
