@@ -5,9 +5,8 @@
 #include "solver/Solver.h"
 
 #include <QPointer>
-#include <QWidget>
-
 #include <QStringList>
+#include <QWidget>
 
 #include <memory>
 #include <optional>
