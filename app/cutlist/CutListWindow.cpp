@@ -214,6 +214,7 @@ void CutListWindow::Refresh()
         lines[r] = {s.RowChecks[r] != nullptr && s.RowChecks[r]->Checked(), s.LineLen[r]};
     m_list = MakeCutList(Settings(), lines, Platform::DecimalSeparator());
     ShowList();
+    emit Changed();
 }
 
 void CutListWindow::ShowList()

@@ -48,6 +48,10 @@ public:
     QPushButton* SaveButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
+signals:
+    // After every recomputation: the inputs or the rows may have changed.
+    void Changed();
+
 private:
     void CreateControls();
     void CableChanged(int row);

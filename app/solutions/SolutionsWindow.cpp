@@ -2,6 +2,8 @@
 
 #include "DunamainXP.h"
 #include "SearchEngine.h"
+#include "cutlist/CutListWindow.h"
+#include "solver/SolutionLengths.h"
 #include "solver/SolutionTable.h"
 
 #include "Application.h"
@@ -60,12 +62,41 @@ TSolutionsWindow::TSolutionsWindow(TForm1* form) : QWidget(form, Qt::Window), m_
             self->RefreshLater();
     });
     form->LSt->installEventFilter(this);
+    // The cut-list window is made when it is first opened (or a design
+    // brings its data): its metres join the list from then on.
+    form->installEventFilter(this);
+    ConnectCutList();
+}
+
+void TSolutionsWindow::ConnectCutList()
+{
+    CutListWindow* cut = FindCutListWindow(*m_form);
+    if (cut == nullptr || cut == m_cutList)
+        return;
+    m_cutList = cut;
+    connect(cut, &CutListWindow::Changed, this, &TSolutionsWindow::RefreshLater);
+    connect(cut, &QObject::destroyed, this, &TSolutionsWindow::RefreshLater);
+    // Already on the way from the event loop: no need to wait a turn more.
+    if (isVisible())
+        Refresh();
+}
+
+std::optional<std::vector<QStringList>> TSolutionsWindow::PhysicalLengths() const
+{
+    CutListWindow* cut = FindCutListWindow(*m_form);
+    if (cut == nullptr)
+        return std::nullopt;
+    return Solver::PhysicalLengthTexts(m_solutions, m_rows, cut->Settings(), DecimalSeparator());
 }
 
 bool TSolutionsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_form->LSt && event->type() == QEvent::MouseButtonRelease)
         RefreshLater();
+    // A new child is not yet all it will be: look for the cut-list window
+    // once it is made.
+    if (watched == m_form && event->type() == QEvent::ChildAdded && m_cutList.isNull())
+        QTimer::singleShot(0, this, [this] { RunHandler([this] { ConnectCutList(); }); });
     return QWidget::eventFilter(watched, event);
 }
 
@@ -133,7 +164,8 @@ void TSolutionsWindow::Refresh()
     }
     // Most refreshes follow a slider: the list is the same, and rebuilding
     // the table would lose the user's place in it.
-    if (m_shownGeneration != m_generation || m_shownAsFraction != s.LenAsFraction)
+    if (m_shownGeneration != m_generation || m_shownAsFraction != s.LenAsFraction ||
+        m_shownPhysical != PhysicalLengths())
         ShowTable();
 }
 
@@ -143,7 +175,14 @@ void TSolutionsWindow::ShowTable()
     const int keep = m_shownGeneration == m_generation ? Table->currentRow() : 0;
     m_shownGeneration = m_generation;
     m_shownAsFraction = m_form->State().LenAsFraction;
-    const Solver::TSolutionTable t = Solver::SolutionTable(m_solutions, m_rows, m_form->State().LenAsFraction);
+    m_shownPhysical = PhysicalLengths();
+    Solver::TSolutionTable t = Solver::SolutionTable(m_solutions, m_rows, m_form->State().LenAsFraction);
+    if (m_shownPhysical) {
+        for (const int r : m_rows)
+            t.Headers << QStringLiteral("Строка %1, м").arg(r);
+        for (std::size_t line = 0; line < t.Rows.size(); ++line)
+            t.Rows[line] << (*m_shownPhysical)[line];
+    }
     Table->clear();
     Table->setColumnCount(static_cast<int>(t.Headers.size()));
     Table->setHorizontalHeaderLabels(t.Headers);
@@ -161,8 +200,15 @@ void TSolutionsWindow::ShowTable()
         ApplyButton->setEnabled(false);
         return;
     }
-    Note->setText(QStringLiteral("Решений: %1. Лучшее — первое; «Применить» устанавливает длины выбранного.")
-                      .arg(m_solutions.size()));
+    QString note = QStringLiteral("Решений: %1. Лучшее — первое; «Применить» устанавливает длины выбранного.")
+                       .arg(m_solutions.size());
+    if (m_shownPhysical)
+        note += QStringLiteral(" Длины в метрах — по частоте и кабелям окна «Длины отрезков».");
+    else if (FindCutListWindow(*m_form) != nullptr)
+        note += QStringLiteral(" Длин в метрах нет: проверьте частоту и VF в окне «Длины отрезков».");
+    else
+        note += QStringLiteral(" Для длин в метрах откройте окно «Длины отрезков».");
+    Note->setText(note);
     Table->selectRow(keep >= 0 && keep < Table->rowCount() ? keep : 0);
     ApplyButton->setEnabled(true);
 }

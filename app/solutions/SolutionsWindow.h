@@ -5,9 +5,11 @@
 #include "solver/Solver.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -16,6 +18,7 @@ class QTableWidget;
 
 namespace Duna {
 
+class CutListWindow;
 class TForm1;
 
 class TSolutionsWindow : public QWidget {
@@ -45,6 +48,11 @@ private:
     // What the list was solved from: the checked rows and their profiles.
     bool SameInputs(const std::vector<int>& rows) const;
     void ShowTable();
+    // Follows the inputs of the cut-list window, once there is one.
+    void ConnectCutList();
+    // Every row's metres for every solution, from the cut-list window's
+    // frequency and cables; nothing without that window or with a bad input.
+    std::optional<std::vector<QStringList>> PhysicalLengths() const;
 
     TForm1* m_form;
     bool m_refreshPending = false;
@@ -57,6 +65,9 @@ private:
     // What the table shows: the solve and the length unit (-1: nothing).
     int m_shownGeneration = -1;
     bool m_shownAsFraction = false;
+    std::optional<std::vector<QStringList>> m_shownPhysical;
+    // The cut-list window followed; a new one is followed if it goes.
+    QPointer<CutListWindow> m_cutList;
 };
 
 } // namespace Duna

@@ -2,11 +2,18 @@
 // the window's button, the lengths, sliders, ranges and result label it sets.
 #include "FormFixture.h"
 
+#include "cutlist/CutListWindow.h"
 #include "solutions/SolutionsWindow.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <functional>
+#include <vector>
 
 using namespace Duna;
 
@@ -31,6 +38,29 @@ protected:
     }
 
     QString Cell(TSolutionsWindow* w, int line, int col) { return w->Table->item(line, col)->text(); }
+
+    CutListWindow* OpenCutList()
+    {
+        form->CutList->trigger();
+        QCoreApplication::processEvents();
+        return FindCutListWindow(*form);
+    }
+
+    // Typing in the cut-list window: the list follows once the event loop
+    // has run.
+    void TypeInCutList(QWidget* field, const QString& text)
+    {
+        Type(field, text);
+        QCoreApplication::processEvents();
+    }
+
+    // The metres of both rows on a line of the list; empty without them.
+    QStringList Metres(TSolutionsWindow* w, int line)
+    {
+        if (w->Table->columnCount() != 5)
+            return {};
+        return {Cell(w, line, 3), Cell(w, line, 4)};
+    }
 
     void ApplyLine(TSolutionsWindow* w, int line)
     {
@@ -163,6 +193,102 @@ TEST_F(SolutionsWindowTest, ApplyOnAListOlderThanTheTableSolvesAgainAndSetsNothi
     EXPECT_NE(form->ScanLb->Caption(), "");
 }
 
+// The metres come from the cut-list window: none before it is opened, then
+// its frequency and cables, the same figures it shows once a line is taken
+// over.
+TEST_F(SolutionsWindowTest, MetresAppearWithTheCutListAndMatchItsListAfterApply)
+{
+    TypeClassicDesign();
+    TSolutionsWindow* w = Open();
+    ASSERT_EQ(w->Table->rowCount(), 16);
+    EXPECT_EQ(w->Table->columnCount(), 3);
+    EXPECT_TRUE(w->Note->text().contains("откройте окно «Длины отрезков»")) << w->Note->text().toStdString();
+
+    CutListWindow* cut = OpenCutList();
+    ASSERT_NE(cut, nullptr);
+    ASSERT_EQ(w->Table->columnCount(), 5);
+    EXPECT_EQ(w->Table->horizontalHeaderItem(3)->text(), "Строка 1, м");
+    EXPECT_EQ(w->Table->horizontalHeaderItem(4)->text(), "Строка 2, м");
+    // 3.55 MHz, RG-213 (0.66): 55.736 m a wavelength.
+    EXPECT_EQ(Metres(w, 0), QStringList({"20.388", "26.820"}));
+    EXPECT_EQ(Metres(w, 2), QStringList({"12.479", "23.927"}));
+    EXPECT_FALSE(w->Note->text().contains("откройте")) << w->Note->text().toStdString();
+
+    ApplyLine(w, 2);
+    const CutList::TCutList& list = cut->List();
+    ASSERT_EQ(list.Lines.size(), 2u);
+    EXPECT_EQ(QStringList({list.Lines[0].MetresText, list.Lines[1].MetresText}), Metres(w, 2));
+    // Closed, the cut-list window keeps its data.
+    Click(cut->CloseButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Metres(w, 0), QStringList({"20.388", "26.820"}));
+    // Gone, it takes its metres along; a new one brings its own.
+    delete cut;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Metres(w, 0), QStringList());
+    cut = OpenCutList();
+    TypeInCutList(cut->FrequencyEdit, "7.1");
+    EXPECT_EQ(Metres(w, 0), QStringList({"10.194", "13.410"}));
+    EXPECT_TRUE(ui.Messages.isEmpty());
+}
+
+// Each step changes one input of the cut-list window; the list follows.
+// Only the frequency and the factors of the listed rows count: the inputs
+// for reaching an element leave the solutions' own lengths alone.
+TEST_F(SolutionsWindowTest, MetresFollowTheCutListInputsAndABadOneTakesThemAway)
+{
+    TypeClassicDesign();
+    TSolutionsWindow* w = Open();
+    CutListWindow* cut = OpenCutList();
+    const auto other = [this, cut](int row, const QString& vf) {
+        cut->CableBoxes[row]->setFocus();
+        QTest::keyClick(cut->CableBoxes[row], Qt::Key_End); // "другой"
+        TypeInCutList(cut->VfEdits[row], vf);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QStringList metres; // of the best line; empty: none shown
+    };
+    const std::vector<Step> steps = {
+        {"7.1 MHz", [&] { TypeInCutList(cut->FrequencyEdit, "7.1"); }, {"10.194", "13.410"}},
+        {"row 2 VF 0.83", [&] { other(2, "0.83"); }, {"10.194", "16.864"}},
+        {"letters for the frequency", [&] { TypeInCutList(cut->FrequencyEdit, "abc"); }, {}},
+        {"zero frequency", [&] { TypeInCutList(cut->FrequencyEdit, "0"); }, {}},
+        {"empty frequency", [&] { TypeInCutList(cut->FrequencyEdit, ""); }, {}},
+        {"3.55 MHz again", [&] { TypeInCutList(cut->FrequencyEdit, "3.55"); }, {"20.388", "33.728"}},
+        {"row 2 VF below 0.1", [&] { TypeInCutList(cut->VfEdits[2], "0.05"); }, {}},
+        {"row 2 VF 0.83 again", [&] { TypeInCutList(cut->VfEdits[2], "0.83"); }, {"20.388", "33.728"}},
+        {"bad VF on an unchecked row", [&] { other(3, "x"); }, {"20.388", "33.728"}},
+        {"minimum beyond the line", [&] { TypeInCutList(cut->MinimumEdits[1], "100"); }, {"20.388", "33.728"}},
+        {"bad minimum", [&] { TypeInCutList(cut->MinimumEdits[2], "-1"); }, {"20.388", "33.728"}},
+        {"bad allowance", [&] { TypeInCutList(cut->AllowanceEdit, "abc"); }, {"20.388", "33.728"}},
+        {"half a wave to all", [&] { Click(cut->HalfWaveBox); QCoreApplication::processEvents(); },
+         {"20.388", "33.728"}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(Metres(w, 0), step.metres) << step.what;
+        EXPECT_EQ(w->Table->rowCount(), 16) << step.what;
+        EXPECT_EQ(w->Note->text().contains("проверьте частоту и VF"), step.metres.isEmpty())
+            << step.what << ": " << w->Note->text().toStdString();
+    }
+    EXPECT_TRUE(ui.Messages.isEmpty());
+}
+
+// Opened before the cut-list window, the list still takes up its metres and
+// keeps the user's place in the list as they change.
+TEST_F(SolutionsWindowTest, MetresChangeWithoutLosingTheChosenLine)
+{
+    TypeClassicDesign();
+    TSolutionsWindow* w = Open();
+    w->Table->selectRow(5);
+    CutListWindow* cut = OpenCutList();
+    TypeInCutList(cut->FrequencyEdit, "7.1");
+    ASSERT_EQ(w->Table->columnCount(), 5);
+    EXPECT_EQ(w->Table->currentRow(), 5);
+}
+
 class CommaSolutionsWindowTest : public SolutionsWindowTest {
 protected:
     char Separator() const override { return ','; }
@@ -177,6 +303,15 @@ TEST_F(CommaSolutionsWindowTest, ShowsNumbersWithTheSystemSeparator)
     EXPECT_EQ(Cell(w, 0, 1), "131,69");
     ApplyLine(w, 0);
     EXPECT_EQ(form->ScanLb->Caption(), "0,0115%");
+
+    CutListWindow* cut = OpenCutList();
+    EXPECT_EQ(Metres(w, 0), QStringList({"20,388", "26,820"}));
+    TypeInCutList(cut->FrequencyEdit, "7,1");
+    EXPECT_EQ(Metres(w, 0), QStringList({"10,194", "13,410"}));
+    // A point is no decimal separator here: no metres.
+    TypeInCutList(cut->FrequencyEdit, "7.1");
+    EXPECT_EQ(Metres(w, 0), QStringList());
+    EXPECT_TRUE(ui.Messages.isEmpty());
 }
 
 } // namespace
