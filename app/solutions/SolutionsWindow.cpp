@@ -3,6 +3,7 @@
 #include "DunamainXP.h"
 #include "SearchEngine.h"
 #include "solver/SolutionTable.h"
+#include "solver/SolverInput.h"
 
 #include "Application.h"
 #include "NumberText.h"
@@ -97,10 +98,10 @@ bool TSolutionsWindow::SameInputs(const std::vector<int>& rows) const
 void TSolutionsWindow::Refresh()
 {
     const TFormState& s = m_form->State();
-    std::vector<int> rows;
+    std::array<bool, RowCount + 1> checked{};
     for (int r = 1; r <= RowCount; ++r)
-        if (s.RowChecks[r]->Checked())
-            rows.push_back(r);
+        checked[r] = s.RowChecks[r]->Checked();
+    const std::vector<int> rows = Solver::SolverRows(checked);
 
     QString note;
     if (!m_form->ScanBtn->isEnabled())
