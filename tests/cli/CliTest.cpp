@@ -219,6 +219,19 @@ TEST(CliDesignFile, IsTheBaseAndTheCommandLineWins)
             EXPECT_EQ(r.err, "orvet-duna-cli: bad design file '" + file.toStdString() + "': " + b.problem + "\n");
         }
     }
+    // The example file of the documentation holds the classic pair at its
+    // recipe lengths: every command reads it as the same design inline.
+    const QString example = QStringLiteral(ORVET_CLI_GOLDEN "/../designs/classic.duna");
+    for (const char* command : {"table --format json", "solve --top 3", "cutlist --vf 2:0.82"}) {
+        SCOPED_TRACE(command);
+        const QStringList options = Args(command) + Args("--separator .");
+        const CliRun fromFile = Execute(options + QStringList{example});
+        const CliRun inline_ = Execute(options + Args("--row 1:1,0,21,-20,50 --row 2:1,-90,51,20,50 "
+                                                      "--length 1:0.2239 --length 2:0.4293"));
+        EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+        EXPECT_EQ(fromFile.out, inline_.out);
+    }
+
     r = Execute({QStringLiteral("table"), dir.path()});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "orvet-duna-cli: cannot open design file '" + dir.path().toStdString() + "': not a readable file\n");
