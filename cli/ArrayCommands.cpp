@@ -90,6 +90,7 @@ CutList::TCutListSettings CutListSettingsFor(const Design::TDesign&, const TOpti
 {
     const char sep = o.Separator;
     CutList::TCutListSettings s = CutList::DefaultSettings(sep);
+    s.HalfWaveToAll = o.Has("half-wave");
     if (o.Has("freq")) {
         s.Frequency = o.Last("freq");
         Require(CutList::CheckFrequency(s.Frequency, sep).Ok(), "freq", s.Frequency,

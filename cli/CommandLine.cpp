@@ -100,6 +100,9 @@ const std::map<QString, const char*> CommandHelp = {
      "  --min [N:]METRES         the line must reach this far (whole wavelengths\n"
      "                           are added; up to 8)\n"
      "  --allowance MM           connector allowance per line end\n"
+     "  --half-wave              add half a wavelength to every line, as the\n"
+     "                           window's \"+λ/2 ко всем\" does: the voltages at the\n"
+     "                           junction all turn by 180° and stay equal\n"
      "  --export text|csv        print the window's copied text or saved CSV instead\n"},
     {QStringLiteral("drive"),
      "Usage: orvet-duna-cli drive [DESIGN] --self N:R,X ... --mutual I-J:R,X ... [OPTIONS]\n"
@@ -136,7 +139,7 @@ void ParseOptions(const QStringList& args, const QString& command, bool& help, Q
           QStringLiteral("min"), QStringLiteral("allowance")}},
         {QStringLiteral("cutlist"),
          {QStringLiteral("freq"), QStringLiteral("cable"), QStringLiteral("vf"), QStringLiteral("min"),
-          QStringLiteral("allowance"), QStringLiteral("export")}},
+          QStringLiteral("allowance"), QStringLiteral("export"), QStringLiteral("half-wave")}},
         {QStringLiteral("drive"), {QStringLiteral("self"), QStringLiteral("mutual")}},
     };
     const auto own = commandOptions.find(command);
@@ -164,6 +167,13 @@ void ParseOptions(const QStringList& args, const QString& command, bool& help, Q
                            (own != commandOptions.end() && own->second.contains(name));
         if (!known)
             throw EUsage("unknown option " + Quoted(QStringLiteral("--") + name) + " for " + command.toStdString());
+        // Switches take no value.
+        if (name == QStringLiteral("half-wave")) {
+            if (haveValue)
+                throw EUsage("option " + Quoted(QStringLiteral("--") + name) + " takes no value");
+            values[name] << QString();
+            continue;
+        }
         if (!haveValue) {
             if (i + 1 >= args.size())
                 throw EUsage("option " + Quoted(QStringLiteral("--") + name) + " needs a value");

@@ -78,6 +78,13 @@ TEST(CliArrayCommands, ArgumentRowsGiveExactOutput)
          "Строка\tКабель\tVF\tL, °\tL/λ\t+λ\tДлина, м\tДлина, фут\tОтрезать, м\tПримечание\n"
          "1\tRG-213 (сплошной ПЭ)\t0.66\t80.60\t0.2239\t0\t12.479\t40' 11 5/16\"\t12.509\t\n"
          "2\tRG-213 (сплошной ПЭ)\t0.66\t154.55\t0.4293\t0\t23.927\t78' 6\"\t23.957\t\n"},
+        // The half wavelength counts towards the minimum: row 1 needs no
+        // whole wavelength more.
+        {"half a wavelength on every line",
+         QStringLiteral("cutlist --format csv --half-wave --min 1:30 ") + ClassicAtRecipe, 0,
+         "row,cable,VF,L_deg,L_wl,added,m,ft_in,ft,cut_m,note\n"
+         "1,RG-213 (сплошной ПЭ),0.66,260.60,0.7239,0,40.347,\"132' 4 1/2\"\"\",132.373,40.347,\n"
+         "2,RG-213 (сплошной ПЭ),0.66,334.55,0.9293,0,51.796,\"169' 11 3/16\"\"\",169.933,51.796,\n"},
         {"drive impedances of the coupled pair", QStringLiteral("drive ") + Coupled, 0,
          "row       R       X   power  share  note\n"
          "  1  8.2000  5.8000  8.2000   11.2\n"
@@ -129,6 +136,8 @@ TEST(CliArrayCommands, EveryBadUsageIsStatusTwoAndOneLine)
         {"cutlist --min -1 " + Classic, "--min '-1': expected a length in metres from 0 to 10000"},
         {"cutlist --allowance 1001 " + Classic, "--allowance '1001': expected millimetres per line end from 0 to 1000"},
         {"cutlist --export pdf " + Classic, "--export 'pdf': expected text|csv"},
+        {"cutlist --half-wave=yes " + Classic, "option '--half-wave' takes no value"},
+        {"solve --half-wave " + Classic, "unknown option '--half-wave' for solve"},
         {"solve --freq abc " + Classic, "--freq 'abc': expected a frequency in MHz above 0 and at most 30000"},
         {"drive --mode voltage " + Coupled,
          "drive impedances need the element currents: the design drives voltages (use --mode current)"},
