@@ -45,4 +45,22 @@ void BM_CliTableCsvSweep1000(benchmark::State& state)
 }
 BENCHMARK(BM_CliTableCsvSweep1000)->Unit(benchmark::kMillisecond);
 
+// "solve" of four rows as JSON: the profiles, the ranked solutions and the
+// printing, the whole command a script waits for.
+void BM_CliSolveFourRowsJson(benchmark::State& state)
+{
+    const QStringList args = QString::fromLatin1(
+                                 "solve --format json --separator . --freq 7.1 --row 1:1,0,21,-20,50 "
+                                 "--row 2:1,-90,51,20,50 --row 3:1,-180,30,10,50 --row 4:1,90,60,-15,50")
+                                 .split(QLatin1Char(' '));
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        Duna::Cli::TCommandLine cli(out, err);
+        if (cli.Execute(args) == 2)
+            state.SkipWithError(err.str().c_str());
+        benchmark::DoNotOptimize(out.str().size());
+    }
+}
+BENCHMARK(BM_CliSolveFourRowsJson)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
+#include "ArrayCommands.h"
 #include "DesignSource.h"
+#include "Options.h"
 #include "Output.h"
 
 #include "eval/FeedSession.h"
@@ -27,12 +29,15 @@ const char* const GeneralHelp =
     "  loci     the 101 locus points (lengths 0 to 1 wavelength) of each active row\n"
     "  profile  the 10001-point voltage profile of each active row\n"
     "  search   the equal-voltage search from the present lengths\n"
+    "  solve    every junction over the whole wavelength, ranked\n"
+    "  cutlist  the cable to cut for each checked row at its present length\n"
+    "  drive    the elements' drive impedances from self and mutual impedances\n"
     "\n"
     "'orvet-duna-cli COMMAND --help' describes a command and its options.\n"
-    "Exit status: 0 success, 1 no solution (search), 2 bad usage or bad input.\n";
+    "Exit status: 0 success, 1 no solution (search, solve), 2 bad usage or bad input.\n";
 
 const char* const DesignHelp =
-    "Design (a design file, then these, which win over the file):\n"
+    "Design (a design file saved by the window, then these, which win over it):\n"
     "  --row N:MAG,PHASE,R,X[,Z0]  row N (1-4): drive magnitude and phase (degrees),\n"
     "                              element R and X, line Z0 (default 50); under\n"
     "                              '--separator ,' separate the fields with ';'\n"
@@ -71,24 +76,51 @@ const std::map<QString, const char*> CommandHelp = {
      "               3 = 1.25-2.0 %, 4 = 2.5-10 % (default: the design's, else 0)\n"
      "  --window W   search window in steps of 0.0001 wavelength: 200, 300, 500,\n"
      "               1000 or 2500 (default: the design's, else 300)\n"},
+    {QStringLiteral("solve"),
+     "Usage: orvet-duna-cli solve [DESIGN] [--top N] [CUT-LIST OPTIONS] [OPTIONS]\n"
+     "The window's \"Все решения\": every place over the whole wavelength where the\n"
+     "checked rows' input voltages can be joined, best first. Each solution: its\n"
+     "rank, its quality (the largest deviation, %), and every row's position of\n"
+     "the profile table and length in wavelengths and degrees; with any cut-list\n"
+     "option (see 'cutlist --help') also the physical length. Exit status 1 when\n"
+     "there is no solution.\n"
+     "  --top N      the best N solutions only (the JSON 'count' is all of them)\n"},
+    {QStringLiteral("cutlist"),
+     "Usage: orvet-duna-cli cutlist [DESIGN] [CUT-LIST OPTIONS] [OPTIONS]\n"
+     "The window's \"Длины отрезков\": for every checked row at its present length\n"
+     "the electrical length, the whole wavelengths added to reach a minimum, the\n"
+     "physical length in metres and feet, and the length to cut with the\n"
+     "connector allowance.\n"
+     "Cut-list options (an option for one row, N:VALUE, wins over one for all):\n"
+     "  --freq MHZ               operating frequency (default 3.55)\n"
+     "  --cable [N:]NAME         cable of the list (default RG-213): RG-213, RG-58,\n"
+     "                           РК 50-7-11, RG-8X, Aircell 7, LMR-400,\n"
+     "                           Ленточная 450 Ом, Воздушная двухпроводная\n"
+     "  --vf [N:]V               another cable of velocity factor V (0.1 to 1)\n"
+     "  --min [N:]METRES         the line must reach this far (whole wavelengths\n"
+     "                           are added; up to 8)\n"
+     "  --allowance MM           connector allowance per line end\n"
+     "  --half-wave              add half a wavelength to every line, as the\n"
+     "                           window's \"+λ/2 ко всем\" does: the voltages at the\n"
+     "                           junction all turn by 180° and stay equal\n"
+     "  --export text|csv        print the window's copied text or saved CSV instead\n"},
+    {QStringLiteral("drive"),
+     "Usage: orvet-duna-cli drive [DESIGN] --self N:R,X ... --mutual I-J:R,X ... [OPTIONS]\n"
+     "The window's \"Сопротивления элементов\": the drive impedance\n"
+     "Z_i = sum of Z_ij I_j / I_i of each element (each row whose magnitude is not\n"
+     "0) from the currents of the table (current mode only), with each element's\n"
+     "input power and its share; \"returns power\" marks a negative resistance.\n"
+     "  --self N:R,X      the self impedance of row N's element (ohms)\n"
+     "  --mutual I-J:R,X  the mutual impedance of rows I and J (Z_ij = Z_ji)\n"
+     "Every element needs its self impedance and every pair its mutual one. Under\n"
+     "'--separator ,' separate R and X with ';'.\n"},
 };
-
-std::string Quoted(const QString& s) { return "'" + s.toStdString() + "'"; }
 
 } // namespace
 
-char DefaultSeparator() { return Platform::SystemDecimalSeparator(); }
+std::string Quoted(const QString& s) { return "'" + s.toStdString() + "'"; }
 
-struct TCommandLine::TOptions {
-    QString Command;
-    std::optional<QString> DesignFile;
-    TFormat Format = TFormat::Text;
-    char Separator = '.';
-    TInlineDesign Inline;
-    std::optional<int> Range;
-    std::optional<int> Window;
-    Design::TDesign Design;
-};
+char DefaultSeparator() { return Platform::SystemDecimalSeparator(); }
 
 namespace {
 
@@ -100,7 +132,17 @@ void ParseOptions(const QStringList& args, const QString& command, bool& help, Q
         QStringLiteral("row"),    QStringLiteral("mode"),   QStringLiteral("length"),    QStringLiteral("uncheck"),
         QStringLiteral("format"), QStringLiteral("separator"),
     };
-    static const QStringList searchOptions = {QStringLiteral("range"), QStringLiteral("window")};
+    static const std::map<QString, QStringList> commandOptions = {
+        {QStringLiteral("search"), {QStringLiteral("range"), QStringLiteral("window")}},
+        {QStringLiteral("solve"),
+         {QStringLiteral("top"), QStringLiteral("freq"), QStringLiteral("cable"), QStringLiteral("vf"),
+          QStringLiteral("min"), QStringLiteral("allowance")}},
+        {QStringLiteral("cutlist"),
+         {QStringLiteral("freq"), QStringLiteral("cable"), QStringLiteral("vf"), QStringLiteral("min"),
+          QStringLiteral("allowance"), QStringLiteral("export"), QStringLiteral("half-wave")}},
+        {QStringLiteral("drive"), {QStringLiteral("self"), QStringLiteral("mutual")}},
+    };
+    const auto own = commandOptions.find(command);
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
@@ -122,9 +164,16 @@ void ParseOptions(const QStringList& args, const QString& command, bool& help, Q
             haveValue = true;
         }
         const bool known = designOptions.contains(name) ||
-                           (command == QStringLiteral("search") && searchOptions.contains(name));
+                           (own != commandOptions.end() && own->second.contains(name));
         if (!known)
             throw EUsage("unknown option " + Quoted(QStringLiteral("--") + name) + " for " + command.toStdString());
+        // Switches take no value.
+        if (name == QStringLiteral("half-wave")) {
+            if (haveValue)
+                throw EUsage("option " + Quoted(QStringLiteral("--") + name) + " takes no value");
+            values[name] << QString();
+            continue;
+        }
         if (!haveValue) {
             if (i + 1 >= args.size())
                 throw EUsage("option " + Quoted(QStringLiteral("--") + name) + " needs a value");
@@ -173,6 +222,8 @@ TTable CheckedRows(const Eval::TTableView& view)
     return t;
 }
 
+} // namespace
+
 Eval::TTableView CheckedView(const Eval::TFeedSession& session, char sep)
 {
     if (!session.Calculated())
@@ -182,6 +233,8 @@ Eval::TTableView CheckedView(const Eval::TFeedSession& session, char sep)
         throw EUsage("a value has more than five digits: use realistic values");
     return view;
 }
+
+namespace {
 
 // The table with the parallel impedance, in the chosen format; a search
 // adds the tolerance of its solution.
@@ -270,6 +323,7 @@ int TCommandLine::Execute(const QStringList& args)
 
         TOptions o;
         o.Command = command;
+        o.Values = values;
         if (!file.isNull())
             o.DesignFile = file;
         auto choice = [&values](const char* name, const QStringList& choices) -> std::optional<int> {
@@ -307,7 +361,13 @@ int TCommandLine::Execute(const QStringList& args)
             return Loci(o);
         if (command == QStringLiteral("profile"))
             return Profile(o);
-        return Search(o);
+        if (command == QStringLiteral("search"))
+            return Search(o);
+        if (command == QStringLiteral("solve"))
+            return SolveCommand(o, m_out);
+        if (command == QStringLiteral("cutlist"))
+            return CutListCommand(o, m_out);
+        return DriveCommand(o, m_out);
     } catch (const EUsage& e) {
         m_err << "orvet-duna-cli: " << e.what() << "\n";
     } catch (const Platform::EConvertError& e) {

@@ -8,9 +8,11 @@
 
 namespace Duna::Cli {
 
+struct TOptions;
+
 // Exit statuses.
 inline constexpr int ExitOk = 0;
-inline constexpr int ExitNoSolution = 1; // an answer: the search found none
+inline constexpr int ExitNoSolution = 1; // an answer: the search or the solver found none
 inline constexpr int ExitBadInput = 2;   // bad usage or bad input, one line on stderr
 
 class TCommandLine {
@@ -20,7 +22,6 @@ public:
     int Execute(const QStringList& args);
 
 private:
-    struct TOptions;
     int Table(const TOptions& o);
     int Loci(const TOptions& o);
     int Profile(const TOptions& o);

@@ -2,6 +2,8 @@
 
 #include "eval/SliderGrid.h"
 
+#include "design/DesignFile.h"
+
 #include "NumberText.h"
 
 #include <QFileInfo>
@@ -12,13 +14,27 @@ namespace Duna::Cli {
 
 namespace {
 
-TDesignFileReader& Reader()
-{
-    static TDesignFileReader reader;
-    return reader;
-}
-
 std::string Quoted(const QString& s) { return "'" + s.toStdString() + "'"; }
+
+// The reader's problem texts are Russian, for the window's message box;
+// the command line speaks English, so its line says what kind of problem
+// it is.
+std::string ProblemOf(Design::TReadStatus status)
+{
+    switch (status) {
+    case Design::TReadStatus::Unreadable:
+        return "the file cannot be read";
+    case Design::TReadStatus::NotADesign:
+        return "not an ORVET-DUNA design file";
+    case Design::TReadStatus::NewerVersion:
+        return "written by a newer version of ORVET-DUNA";
+    case Design::TReadStatus::BadField:
+        return "a field is missing, of the wrong type or out of range";
+    case Design::TReadStatus::Ok:
+        break;
+    }
+    return "unknown problem";
+}
 
 } // namespace
 
@@ -61,7 +77,13 @@ std::pair<int, QString> ParseLength(const QString& value)
     return {ParseRowNumber(value.left(colon)), value.mid(colon + 1)};
 }
 
-void SetDesignFileReader(TDesignFileReader reader) { Reader() = std::move(reader); }
+Design::TDesign ReadDesign(const QString& path)
+{
+    const Design::TReadOutcome outcome = Design::ReadDesignFile(path);
+    if (!outcome.Ok())
+        throw EUsage("bad design file " + Quoted(path) + ": " + ProblemOf(outcome.Status));
+    return outcome.Design;
+}
 
 void PlaceLength(Design::TRowDesign& row, long double length)
 {
@@ -94,9 +116,7 @@ Design::TDesign ComposeDesign(const std::optional<QString>& file, const TInlineD
             throw EUsage("cannot open design file " + Quoted(*file) + ": no such file");
         if (!info.isFile() || !info.isReadable())
             throw EUsage("cannot open design file " + Quoted(*file) + ": not a readable file");
-        if (!Reader())
-            throw EUsage("cannot read design file " + Quoted(*file) + ": this build reads no design files");
-        design = Reader()(*file);
+        design = ReadDesign(*file);
     }
     // The design's texts keep the separator they were typed under; a text
     // from the command line is rewritten to it (a number text holds at most

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -40,10 +39,9 @@ TInlineDesign::TRow ParseRow(const QString& value, char sep);
 std::pair<int, QString> ParseLength(const QString& value);
 int ParseRowNumber(const QString& text);
 
-// Reads a design file; throws EUsage with the reason when it cannot. The
-// design-file reader plugs in here.
-using TDesignFileReader = std::function<Design::TDesign(const QString& path)>;
-void SetDesignFileReader(TDesignFileReader reader);
+// Reads a design file as the window opens it; throws EUsage naming the
+// file and, in English, what is wrong with it.
+Design::TDesign ReadDesign(const QString& path);
 
 // The design a command works on: the file's (or an empty table) with the
 // command line's inputs put over it. Throws EUsage.

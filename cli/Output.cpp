@@ -60,6 +60,9 @@ std::string TextTable(const TTable& table, char sep)
                 text += QStringLiteral("  ");
             text += line[c].rightJustified(widths[c]);
         }
+        // An empty last column (a note on no line) leaves no trailing blanks.
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
         out += text.toStdString() + "\n";
     }
     return out;

@@ -5,6 +5,7 @@
 #include "cutlist/CutListWindow.h"
 #include "solver/SolutionLengths.h"
 #include "solver/SolutionTable.h"
+#include "solver/SolverInput.h"
 
 #include "Application.h"
 #include "NumberText.h"
@@ -128,10 +129,10 @@ bool TSolutionsWindow::SameInputs(const std::vector<int>& rows) const
 void TSolutionsWindow::Refresh()
 {
     const TFormState& s = m_form->State();
-    std::vector<int> rows;
+    std::array<bool, RowCount + 1> checked{};
     for (int r = 1; r <= RowCount; ++r)
-        if (s.RowChecks[r]->Checked())
-            rows.push_back(r);
+        checked[r] = s.RowChecks[r]->Checked();
+    const std::vector<int> rows = Solver::SolverRows(checked);
 
     QString note;
     if (!m_form->ScanBtn->isEnabled())

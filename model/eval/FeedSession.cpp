@@ -3,6 +3,7 @@
 #include "eval/SliderGrid.h"
 
 #include "ProfileBuilder.h"
+#include "solver/SolverInput.h"
 
 #include <algorithm>
 #include <memory>
@@ -97,6 +98,21 @@ TSearchAnswer SearchSession(TFeedSession& session, int toleranceItem, int window
         const long double lenStep = LenStepOf(session.MinArrow[r], session.MaxArrow[r]);
         session.Slider[r] = std::clamp(PositionForLength(session.LineLen[r], lenMin, lenStep), 0, 100);
     }
+    return answer;
+}
+
+TSolveAnswer SolveSession(const TFeedSession& session)
+{
+    TSolveAnswer answer;
+    answer.Rows = Solver::SolverRows(session.Checked);
+    std::vector<std::unique_ptr<TProfileRow>> owned;
+    std::vector<const TProfileRow*> profiles;
+    for (const int r : answer.Rows) {
+        owned.push_back(std::make_unique<TProfileRow>());
+        RowProfile(session, r, *owned.back());
+        profiles.push_back(owned.back().get());
+    }
+    answer.Solutions = Solver::SolveAll(profiles);
     return answer;
 }
 

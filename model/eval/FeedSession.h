@@ -10,6 +10,7 @@
 #include "eval/SearchPlan.h"
 
 #include "design/Design.h"
+#include "solver/Solver.h"
 
 #include <QString>
 
@@ -78,5 +79,13 @@ void RowProfile(const TFeedSession& session, int r, TProfileRow& out);
 // and window; on success the moved rows get their new lengths and slider
 // positions, as in the window.
 TSearchAnswer SearchSession(TFeedSession& session, int toleranceItem, int window, char sep);
+
+// "Все решения" over the session: the checked rows (reference first) and
+// their ranked solutions, from the profiles "OK" builds.
+struct TSolveAnswer {
+    std::vector<int> Rows;
+    std::vector<Solver::TSolution> Solutions;
+};
+TSolveAnswer SolveSession(const TFeedSession& session);
 
 } // namespace Duna::Eval

@@ -1,10 +1,15 @@
 // orvet-duna-cli from its command line: exact output and exit status for
 // argument rows, one line on stderr for every bad usage, golden JSON, and
 // the executable's libraries.
-#include "CommandLine.h"
+#include "CliRun.h"
 #include "DesignSource.h"
 
+#include "design/DesignFile.h"
+
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -15,22 +20,6 @@
 using Duna::Cli::TCommandLine;
 
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Execute(const QStringList& args)
-{
-    std::ostringstream out, err;
-    TCommandLine cli(out, err);
-    const int status = cli.Execute(args);
-    return {status, out.str(), err.str()};
-}
-
-QStringList Args(const char* line) { return QString::fromUtf8(line).split(' ', Qt::SkipEmptyParts); }
 
 const char* const IssueRows = "--row 1:1,0,21,-20,50 --row 2:1,-90,51,20,50 --mode current --length 1:0.2239";
 
@@ -165,41 +154,87 @@ TEST(CliUsage, EveryBadUsageIsStatusTwoAndOneLine)
     }
 }
 
-TEST(CliUsage, AnExistingDesignFileNeedsAReader)
+// A design file as the window saves it: the base of the command, the
+// command line winning field by field; a bad file is named with its problem.
+TEST(CliDesignFile, IsTheBaseAndTheCommandLineWins)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("a.odd"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("{}");
-    f.close();
-    CliRun r = Execute({QStringLiteral("table"), path});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("cannot read design file"), std::string::npos);
+    const QString path = dir.filePath(QStringLiteral("a.duna"));
+    Duna::Design::TDesign d;
+    d.Separator = ','; // typed under a decimal comma, read with a point below
+    d.Rows[1] = {"2,0", "0", "50", "0", "50", true};
+    d.Rows[2] = {"1", "0", "25", "0", "50", true};
+    ASSERT_TRUE(Duna::Design::WriteDesignFile(path, d).Ok());
 
-    // With a reader the file is the base and the command line wins.
-    Duna::Cli::SetDesignFileReader([](const QString&) {
-        Duna::Design::TDesign d;
-        d.Separator = ','; // typed under a decimal comma, read with a point below
-        d.Rows[1] = {"2,0", "0", "50", "0", "50", true};
-        d.Rows[2] = {"1", "0", "25", "0", "50", true};
-        return d;
-    });
+    CliRun r = Execute({QStringLiteral("table"), path, QStringLiteral("--separator"), QStringLiteral("."),
+                        QStringLiteral("--format"), QStringLiteral("csv")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "row,E,jE,E_hint,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
+                     "1,100.00,0.0000,100.00  0.00,1.00,50.000,0.0000,0.00,0.0000, 16.7,\"0,00\"\n"
+                     "2,25.000,0.0000,25.000  0.000,2.00,25.000,0.0000,0.00,0.0000, 16.7,\"0,00\"\n");
+
     r = Execute({QStringLiteral("table"), path, QStringLiteral("--separator"), QStringLiteral("."),
                  QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--row"),
                  QStringLiteral("2:1.0,0,50.0,0")});
-    Duna::Cli::SetDesignFileReader(nullptr);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "row,E,jE,E_hint,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
                      "1,100.00,0.0000,100.00  0.00,1.00,50.000,0.0000,0.00,0.0000, 25.0,\"0,00\"\n"
                      "2,50.000,0.0000,50.000  0.000,1.00,50.000,0.0000,0.00,0.0000, 25.0,\"0,00\"\n");
-}
 
-QByteArray Golden(const char* name)
-{
-    QFile f(QStringLiteral(ORVET_CLI_GOLDEN "/") + QString::fromLatin1(name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return f.readAll();
+    // A bad field: the file's JSON with one row's length removed.
+    QJsonObject json = Duna::Design::DesignToJson(d);
+    QJsonArray rows = json.value(QStringLiteral("rows")).toArray();
+    ASSERT_FALSE(rows.isEmpty());
+    QJsonObject first = rows[0].toObject();
+    ASSERT_FALSE(first.isEmpty());
+    first.remove(first.keys().last());
+    rows[0] = first;
+    json.insert(QStringLiteral("rows"), rows);
+    QJsonObject newer = Duna::Design::DesignToJson(d);
+    newer.insert(QStringLiteral("version"), Duna::Design::FormatVersion + 1);
+
+    struct BadFile {
+        const char* name;
+        QByteArray bytes;
+        const char* problem;
+    };
+    const BadFile bad[] = {
+        {"garbage.duna", QByteArray("\x00\xff not json", 12), "not an ORVET-DUNA design file"},
+        {"empty.duna", QByteArray(), "not an ORVET-DUNA design file"},
+        {"other.duna", QByteArray("{\"format\": \"something-else\", \"version\": 1}"), "not an ORVET-DUNA design file"},
+        {"newer.duna", QJsonDocument(newer).toJson(), "written by a newer version of ORVET-DUNA"},
+        {"field.duna", QJsonDocument(json).toJson(), "a field is missing, of the wrong type or out of range"},
+    };
+    for (const BadFile& b : bad) {
+        SCOPED_TRACE(b.name);
+        const QString file = dir.filePath(QString::fromLatin1(b.name));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b.bytes);
+        f.close();
+        for (const char* command : {"table", "solve", "cutlist", "drive"}) {
+            r = Execute({QString::fromLatin1(command), file});
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "orvet-duna-cli: bad design file '" + file.toStdString() + "': " + b.problem + "\n");
+        }
+    }
+    // The example file of the documentation holds the classic pair at its
+    // recipe lengths: every command reads it as the same design inline.
+    const QString example = QStringLiteral(ORVET_CLI_GOLDEN "/../designs/classic.duna");
+    for (const char* command : {"table --format json", "solve --top 3", "cutlist --vf 2:0.82"}) {
+        SCOPED_TRACE(command);
+        const QStringList options = Args(command) + Args("--separator .");
+        const CliRun fromFile = Execute(options + QStringList{example});
+        const CliRun inline_ = Execute(options + Args("--row 1:1,0,21,-20,50 --row 2:1,-90,51,20,50 "
+                                                      "--length 1:0.2239 --length 2:0.4293"));
+        EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+        EXPECT_EQ(fromFile.out, inline_.out);
+    }
+
+    r = Execute({QStringLiteral("table"), dir.path()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "orvet-duna-cli: cannot open design file '" + dir.path().toStdString() + "': not a readable file\n");
 }
 
 TEST(CliGolden, JsonOfTwoDesigns)

@@ -1,0 +1,371 @@
+#include "ArrayCommands.h"
+#include "CommandLine.h"
+
+#include "eval/FeedSession.h"
+
+#include "cutlist/CutLengths.h"
+#include "design/DesignJson.h"
+#include "drive/DriveImpedance.h"
+#include "solver/SolutionTable.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace Duna::Cli {
+
+namespace {
+
+// "N:VALUE" names row N, a bare "VALUE" every row.
+struct TRowValue {
+    int Row = 0; // 0: every row
+    QString Value;
+};
+
+TRowValue SplitRowValue(const QString& text)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {0, text};
+    return {ParseRowNumber(text.left(colon)), text.mid(colon + 1)};
+}
+
+// The values of an option for every row (index 0) and for each row.
+std::array<std::optional<QString>, RowCount + 1> ByRow(const TOptions& o, const char* name)
+{
+    std::array<std::optional<QString>, RowCount + 1> by{};
+    for (const QString& text : o.All(name)) {
+        const TRowValue v = SplitRowValue(text);
+        by[static_cast<size_t>(v.Row)] = v.Value;
+    }
+    return by;
+}
+
+void Require(bool ok, const char* option, const QString& value, const char* expected)
+{
+    if (!ok)
+        throw EUsage(std::string("--") + option + " " + Quoted(value) + ": expected " + expected);
+}
+
+QString KnownCables()
+{
+    QStringList names;
+    for (const CutList::TCable& c : CutList::Cables())
+        names << c.Name.section(QStringLiteral(" ("), 0, 0);
+    return names.join(QStringLiteral(", "));
+}
+
+// The cable of a row: per-row options before those for every row; a
+// factor typed for the row means the cable "другой".
+void SetCable(CutList::TRowCable& row, const std::optional<QString>& cable, const std::optional<QString>& vf,
+              char sep, const char* scope)
+{
+    if (cable && vf)
+        throw EUsage(std::string("--cable and --vf both given for ") + scope);
+    if (cable) {
+        const std::optional<int> index = CutList::FindCable(*cable);
+        if (!index)
+            throw EUsage("--cable " + Quoted(*cable) + ": unknown cable (known: " + KnownCables().toStdString() + ")");
+        row.Cable = *index;
+    }
+    if (vf) {
+        Require(CutList::CheckVelocityFactor(*vf, sep).Ok(), "vf", *vf, "a velocity factor from 0.1 to 1");
+        row.Cable = CutList::OtherCable();
+        row.Vf = *vf;
+    }
+}
+
+QJsonValue Number(long double v) { return static_cast<double>(v); }
+
+} // namespace
+
+bool HasCutListOptions(const TOptions& o)
+{
+    for (const char* name : {"freq", "cable", "vf", "min", "allowance"})
+        if (o.Has(name))
+            return true;
+    return false;
+}
+
+CutList::TCutListSettings CutListSettingsFor(const Design::TDesign&, const TOptions& o)
+{
+    const char sep = o.Separator;
+    CutList::TCutListSettings s = CutList::DefaultSettings(sep);
+    s.HalfWaveToAll = o.Has("half-wave");
+    if (o.Has("freq")) {
+        s.Frequency = o.Last("freq");
+        Require(CutList::CheckFrequency(s.Frequency, sep).Ok(), "freq", s.Frequency,
+                "a frequency in MHz above 0 and at most 30000");
+    }
+    if (o.Has("allowance")) {
+        s.Allowance = o.Last("allowance");
+        Require(CutList::CheckAllowance(s.Allowance, sep).Ok(), "allowance", s.Allowance,
+                "millimetres per line end from 0 to 1000");
+    }
+    const auto cables = ByRow(o, "cable");
+    const auto vfs = ByRow(o, "vf");
+    const auto minimums = ByRow(o, "min");
+    for (int r = 1; r <= RowCount; ++r) {
+        CutList::TRowCable& row = s.Rows[static_cast<size_t>(r)];
+        SetCable(row, cables[0], vfs[0], sep, "every row");
+        const std::string scope = "row " + std::to_string(r);
+        SetCable(row, cables[static_cast<size_t>(r)], vfs[static_cast<size_t>(r)], sep, scope.c_str());
+        for (const auto& minimum : {minimums[0], minimums[static_cast<size_t>(r)]}) {
+            if (!minimum)
+                continue;
+            Require(CutList::CheckMinimumLength(*minimum, sep).Ok(), "min", *minimum,
+                    "a length in metres from 0 to 10000");
+            row.MinimumLength = *minimum;
+        }
+    }
+    return s;
+}
+
+int SolveCommand(const TOptions& o, std::ostream& out)
+{
+    std::optional<int> top;
+    if (o.Has("top")) {
+        bool ok = false;
+        top = o.Last("top").toInt(&ok);
+        Require(ok && *top > 0, "top", o.Last("top"), "a whole number above 0");
+    }
+    const bool physical = HasCutListOptions(o);
+    const CutList::TCutListSettings cut = CutListSettingsFor(o.Design, o);
+
+    const Eval::TFeedSession session = Eval::OpenSession(o.Design);
+    CheckedView(session, o.Separator); // what "OK" shows first
+    const Eval::TSolveAnswer answer = Eval::SolveSession(session);
+    if (answer.Rows.size() < 2)
+        throw EUsage("solutions need at least two checked rows");
+    std::vector<Solver::TSolution> solutions = answer.Solutions;
+    if (top && static_cast<size_t>(*top) < solutions.size())
+        solutions.resize(static_cast<size_t>(*top));
+
+    TTable t;
+    t.Columns = {QStringLiteral("rank"), QStringLiteral("quality"), QStringLiteral("row"), QStringLiteral("position"),
+                 QStringLiteral("L_wl"), QStringLiteral("L_deg")};
+    if (physical)
+        t.Columns << QStringLiteral("added") << QStringLiteral("m") << QStringLiteral("cut_m")
+                  << QStringLiteral("note");
+    QJsonArray json;
+    for (size_t n = 0; n < solutions.size(); ++n) {
+        const Solver::TSolution& s = solutions[n];
+        CutList::TLineStates lines{};
+        for (size_t i = 0; i < answer.Rows.size(); ++i)
+            lines[static_cast<size_t>(answer.Rows[i])] = {true, Solver::PositionLength(s.Positions[i])};
+        const CutList::TCutList list = CutList::MakeCutList(cut, lines, o.Separator);
+        QJsonArray jsonRows;
+        for (size_t i = 0; i < answer.Rows.size(); ++i) {
+            const int k = s.Positions[i];
+            const long double len = Solver::PositionLength(k);
+            std::vector<TCell> cells = {int(n + 1),     TFixed{s.Quality, 4},
+                                        answer.Rows[i], k,
+                                        TFixed{double(len), 4}, TFixed{double(len * 360.0L), 2}};
+            QJsonObject row{{QStringLiteral("row"), answer.Rows[i]},
+                            {QStringLiteral("position"), k},
+                            {QStringLiteral("L_wl"), Number(len)},
+                            {QStringLiteral("L_deg"), Number(len * 360.0L)}};
+            if (physical) {
+                const CutList::TCutLine& line = list.Lines[i];
+                cells.insert(cells.end(), {line.WholeAdded, line.MetresText, line.CutText, line.Note});
+                row.insert(QStringLiteral("added"), line.WholeAdded);
+                row.insert(QStringLiteral("m"), line.MetresText);
+                row.insert(QStringLiteral("cut_m"), line.CutText);
+                row.insert(QStringLiteral("note"), line.Note);
+            }
+            t.Rows.push_back(cells);
+            jsonRows.append(row);
+        }
+        QJsonObject solution{{QStringLiteral("rank"), int(n + 1)},
+                             {QStringLiteral("quality"), s.Quality},
+                             {QStringLiteral("rows"), jsonRows}};
+        if (physical) {
+            solution.insert(QStringLiteral("frequency"), list.FrequencyText);
+            solution.insert(QStringLiteral("allowance"), list.AllowanceText);
+        }
+        json.append(solution);
+    }
+
+    if (o.Format == TFormat::Json) {
+        QJsonArray rows;
+        for (const int r : answer.Rows)
+            rows.append(r);
+        out << JsonText(QJsonObject{{QStringLiteral("rows"), rows},
+                                    {QStringLiteral("count"), int(answer.Solutions.size())},
+                                    {QStringLiteral("solutions"), json}});
+    } else if (o.Format == TFormat::Csv) {
+        out << CsvTable(t, o.Separator);
+    } else if (answer.Solutions.empty()) {
+        out << "no solution\n";
+    } else {
+        out << "solutions: " << answer.Solutions.size() << "\n" << TextTable(t, o.Separator);
+    }
+    return answer.Solutions.empty() ? ExitNoSolution : ExitOk;
+}
+
+int CutListCommand(const TOptions& o, std::ostream& out)
+{
+    const CutList::TCutListSettings settings = CutListSettingsFor(o.Design, o);
+    const Eval::TFeedSession session = Eval::OpenSession(o.Design);
+    CheckedView(session, o.Separator);
+    CutList::TLineStates lines{};
+    for (int r = 1; r <= RowCount; ++r)
+        lines[static_cast<size_t>(r)] = {session.Checked[r], session.LineLen[r]};
+    const CutList::TCutList list = CutList::MakeCutList(settings, lines, o.Separator);
+
+    if (o.Has("export")) {
+        const QString what = o.Last("export");
+        if (what == QStringLiteral("text"))
+            out << CutList::ExportText(list).toStdString();
+        else if (what == QStringLiteral("csv"))
+            out << CutList::ExportCsv(list).toStdString();
+        else
+            Require(false, "export", what, "text|csv");
+        return ExitOk;
+    }
+
+    TTable t;
+    t.Columns = {QStringLiteral("row"), QStringLiteral("cable"), QStringLiteral("VF"),    QStringLiteral("L_deg"),
+                 QStringLiteral("L_wl"), QStringLiteral("added"), QStringLiteral("m"),    QStringLiteral("ft_in"),
+                 QStringLiteral("ft"),  QStringLiteral("cut_m"), QStringLiteral("note")};
+    QJsonArray jsonLines;
+    for (const CutList::TCutLine& line : list.Lines) {
+        t.Rows.push_back({line.Row, line.Cable, line.VfText, line.DegreesText, line.WavelengthsText, line.WholeAdded,
+                          line.MetresText, line.FeetInchesText, line.FeetText, line.CutText, line.Note});
+        jsonLines.append(QJsonObject{{QStringLiteral("row"), line.Row},
+                                     {QStringLiteral("cable"), line.Cable},
+                                     {QStringLiteral("VF"), Number(line.Vf)},
+                                     {QStringLiteral("L_wl"), Number(line.Wavelengths)},
+                                     {QStringLiteral("L_deg"), Number(line.Wavelengths * 360.0L)},
+                                     {QStringLiteral("added"), line.WholeAdded},
+                                     {QStringLiteral("reached"), line.Reached},
+                                     {QStringLiteral("m"), line.MetresText},
+                                     {QStringLiteral("ft_in"), line.FeetInchesText},
+                                     {QStringLiteral("ft"), line.FeetText},
+                                     {QStringLiteral("cut_m"), line.CutText},
+                                     {QStringLiteral("note"), line.Note}});
+    }
+    if (o.Format == TFormat::Json) {
+        out << JsonText(QJsonObject{{QStringLiteral("frequency"), Number(list.Frequency)},
+                                    {QStringLiteral("wavelength"), list.WavelengthText},
+                                    {QStringLiteral("allowance"), Number(list.Allowance)},
+                                    {QStringLiteral("lines"), jsonLines}});
+    } else if (o.Format == TFormat::Csv) {
+        out << CsvTable(t, o.Separator);
+    } else {
+        out << "frequency: " << list.FrequencyText.toStdString() << " MHz, wavelength in free space: "
+            << list.WavelengthText.toStdString() << " m, allowance: " << list.AllowanceText.toStdString()
+            << " mm per line end\n"
+            << TextTable(t, o.Separator);
+    }
+    return ExitOk;
+}
+
+namespace {
+
+// "N:R,X" or "I-J:R,X", the fields separated as in --row.
+std::pair<QString, Drive::TImpedanceTexts> SplitImpedance(const char* option, const QString& value, char sep)
+{
+    const qsizetype colon = value.indexOf(QLatin1Char(':'));
+    const QString rest = value.mid(colon + 1);
+    const QChar delimiter = rest.contains(QLatin1Char(';')) || sep == ',' ? QLatin1Char(';') : QLatin1Char(',');
+    const QStringList fields = rest.split(delimiter);
+    const std::string form = std::string(option) == "self" ? "N:R,X" : "I-J:R,X";
+    if (colon < 0 || fields.size() != 2)
+        throw EUsage(std::string("--") + option + " " + Quoted(value) + ": expected " + form +
+                     (sep == ',' ? " (R and X separated by ';')" : ""));
+    return {value.left(colon), {fields[0], fields[1]}};
+}
+
+std::string FieldName(const Drive::TFieldFault& f)
+{
+    const std::string row = std::to_string(f.Row);
+    const std::string pair = row + "-" + std::to_string(f.Other);
+    switch (f.Field) {
+    case Drive::TField::Magnitude:
+        return "row " + row + ": the current's magnitude";
+    case Drive::TField::Phase:
+        return "row " + row + ": the current's phase";
+    case Drive::TField::SelfR:
+        return "--self " + row + ": R";
+    case Drive::TField::SelfX:
+        return "--self " + row + ": X";
+    case Drive::TField::MutualR:
+        return "--mutual " + pair + ": R";
+    case Drive::TField::MutualX:
+        return "--mutual " + pair + ": X";
+    }
+    return {};
+}
+
+} // namespace
+
+Drive::TDriveSettings DriveSettingsFor(const Design::TDesign&, const TOptions& o)
+{
+    Drive::TDriveSettings s;
+    for (const QString& v : o.All("self")) {
+        const auto [row, z] = SplitImpedance("self", v, o.Separator);
+        s.Self[static_cast<size_t>(ParseRowNumber(row))] = z;
+    }
+    for (const QString& v : o.All("mutual")) {
+        const auto [pair, z] = SplitImpedance("mutual", v, o.Separator);
+        const QStringList rows = pair.split(QLatin1Char('-'));
+        if (rows.size() != 2)
+            throw EUsage("--mutual " + Quoted(v) + ": expected I-J:R,X");
+        const int i = ParseRowNumber(rows[0]);
+        const int j = ParseRowNumber(rows[1]);
+        if (i == j)
+            throw EUsage("--mutual " + Quoted(v) + ": a pair needs two different rows");
+        s.MutualOf(i, j) = z;
+    }
+    return s;
+}
+
+int DriveCommand(const TOptions& o, std::ostream& out)
+{
+    // The table's texts under the command's separator, as the window reads
+    // them under the one in force.
+    const Design::TDesign design = Design::WithSeparator(o.Design, o.Separator);
+    const Drive::TDriveSettings settings = DriveSettingsFor(o.Design, o);
+    if (!design.CurrentMode)
+        throw EUsage("drive impedances need the element currents: the design drives voltages (use --mode current)");
+    const std::vector<Drive::TElementTexts> elements = Drive::ElementsOf(design);
+    if (elements.size() < 2)
+        throw EUsage("drive impedances need at least two elements (rows whose magnitude is not 0)");
+    const Drive::TDriveOutcome outcome = Drive::EvaluateDrive(elements, settings, o.Separator);
+    if (!outcome.Faults.empty()) {
+        const Drive::TFieldFault& f = outcome.Faults.front();
+        throw EUsage(FieldName(f) + (f.Fault == Drive::TTextFault::Empty ? " is missing" : " is not a number"));
+    }
+
+    TTable t;
+    t.Columns = {QStringLiteral("row"),   QStringLiteral("R"),     QStringLiteral("X"),
+                 QStringLiteral("power"), QStringLiteral("share"), QStringLiteral("note")};
+    QJsonArray jsonElements;
+    for (const Drive::TElementResult& e : outcome.Elements) {
+        const QString note = e.ReturnsPower ? QStringLiteral("returns power")
+                             : !e.FitsTable ? QStringLiteral("too large for the table")
+                                            : QString();
+        t.Rows.push_back({e.Row, e.RText, e.XText, e.PowerText, e.ShareText, note});
+        QJsonObject element{{QStringLiteral("row"), e.Row},
+                            {QStringLiteral("R"), e.RText},
+                            {QStringLiteral("X"), e.XText},
+                            {QStringLiteral("Z_re"), Number(e.Z.Re)},
+                            {QStringLiteral("Z_im"), Number(e.Z.Im)},
+                            {QStringLiteral("power"), Number(e.Power)},
+                            {QStringLiteral("returns_power"), e.ReturnsPower},
+                            {QStringLiteral("fits_table"), e.FitsTable}};
+        if (e.SharePercent)
+            element.insert(QStringLiteral("share"), Number(*e.SharePercent));
+        jsonElements.append(element);
+    }
+    if (o.Format == TFormat::Json)
+        out << JsonText(QJsonObject{{QStringLiteral("elements"), jsonElements},
+                                    {QStringLiteral("total_power"), Number(outcome.TotalPower)}});
+    else if (o.Format == TFormat::Csv)
+        out << CsvTable(t, o.Separator);
+    else
+        out << TextTable(t, o.Separator);
+    return ExitOk;
+}
+
+} // namespace Duna::Cli
