@@ -86,11 +86,13 @@ bool HasCutListOptions(const TOptions& o)
     return false;
 }
 
-CutList::TCutListSettings CutListSettingsFor(const Design::TDesign&, const TOptions& o)
+// The design's own cut-list section (defaults for a design without one),
+// under the command's separator; options win field by field.
+CutList::TCutListSettings CutListSettingsFor(const Design::TDesign& design, const TOptions& o)
 {
     const char sep = o.Separator;
-    CutList::TCutListSettings s = CutList::DefaultSettings(sep);
-    s.HalfWaveToAll = o.Has("half-wave");
+    CutList::TCutListSettings s = Design::WithSeparator(design, sep).CutListSettings;
+    s.HalfWaveToAll = s.HalfWaveToAll || o.Has("half-wave");
     if (o.Has("freq")) {
         s.Frequency = o.Last("freq");
         Require(CutList::CheckFrequency(s.Frequency, sep).Ok(), "freq", s.Frequency,
@@ -128,7 +130,10 @@ int SolveCommand(const TOptions& o, std::ostream& out)
         top = o.Last("top").toInt(&ok);
         Require(ok && *top > 0, "top", o.Last("top"), "a whole number above 0");
     }
-    const bool physical = HasCutListOptions(o);
+    // Metres when the command asks for them or the design carries cut-list
+    // data of its own (anything but the untouched defaults).
+    const bool physical = HasCutListOptions(o) ||
+                          o.Design.CutListSettings != CutList::DefaultSettings(o.Design.Separator);
     const CutList::TCutListSettings cut = CutListSettingsFor(o.Design, o);
 
     const Eval::TFeedSession session = Eval::OpenSession(o.Design);
@@ -299,9 +304,11 @@ std::string FieldName(const Drive::TFieldFault& f)
 
 } // namespace
 
-Drive::TDriveSettings DriveSettingsFor(const Design::TDesign&, const TOptions& o)
+// The design's own impedance texts under the command's separator; options
+// win pair by pair.
+Drive::TDriveSettings DriveSettingsFor(const Design::TDesign& design, const TOptions& o)
 {
-    Drive::TDriveSettings s;
+    Drive::TDriveSettings s = Design::WithSeparator(design, o.Separator).DriveSettings;
     for (const QString& v : o.All("self")) {
         const auto [row, z] = SplitImpedance("self", v, o.Separator);
         s.Self[static_cast<size_t>(ParseRowNumber(row))] = z;

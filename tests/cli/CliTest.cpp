@@ -2,6 +2,7 @@
 // argument rows, one line on stderr for every bad usage, golden JSON, and
 // the executable's libraries.
 #include "CliRun.h"
+#include "cutlist/CutList.h"
 #include "DesignSource.h"
 
 #include "design/DesignFile.h"
@@ -235,6 +236,55 @@ TEST(CliDesignFile, IsTheBaseAndTheCommandLineWins)
     r = Execute({QStringLiteral("table"), dir.path()});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "orvet-duna-cli: cannot open design file '" + dir.path().toStdString() + "': not a readable file\n");
+}
+
+// A design file's own cut-list and impedance sections are the base of the
+// cutlist, solve and drive commands, typed under the file's separator; the
+// command line still wins over them.
+TEST(CliDesignFile, CarriesItsCutListAndImpedances)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("coupled.duna"));
+    Duna::Design::TDesign d;
+    d.Separator = ',';
+    d.Rows[1] = {"1", "0", "36,5", "21,3", "50", true};
+    d.Rows[2] = {"1", "-90", "36,5", "21,3", "50", true};
+    d.CutListSettings = Duna::CutList::DefaultSettings(',');
+    d.CutListSettings.Frequency = QStringLiteral("7,1");
+    d.CutListSettings.Rows[2].Cable = Duna::CutList::OtherCable();
+    d.CutListSettings.Rows[2].Vf = QStringLiteral("0,82");
+    d.DriveSettings.Self[1] = {QStringLiteral("36,5"), QStringLiteral("21,3")};
+    d.DriveSettings.Self[2] = {QStringLiteral("36,5"), QStringLiteral("21,3")};
+    d.DriveSettings.MutualOf(1, 2) = {QStringLiteral("15,5"), QStringLiteral("-28,3")};
+    ASSERT_TRUE(Duna::Design::WriteDesignFile(path, d).Ok());
+
+    const QString rows = QStringLiteral("--row 1:1,0,36.5,21.3 --row 2:1,-90,36.5,21.3 --separator .");
+    struct Case {
+        const char* name;
+        QString fromFile;
+        QString sameInline;
+    };
+    const Case cases[] = {
+        {"cut list from the file", QStringLiteral("cutlist %1 --separator .").arg(path),
+         QStringLiteral("cutlist --freq 7.1 --vf 2:0.82 ") + rows},
+        {"the command line wins", QStringLiteral("cutlist %1 --separator . --freq 3.55").arg(path),
+         QStringLiteral("cutlist --freq 3.55 --vf 2:0.82 ") + rows},
+        {"solve shows metres from the file", QStringLiteral("solve %1 --top 2 --separator .").arg(path),
+         QStringLiteral("solve --top 2 --freq 7.1 --vf 2:0.82 ") + rows},
+        {"impedances from the file", QStringLiteral("drive %1 --separator .").arg(path),
+         QStringLiteral("drive --self 1:36.5,21.3 --self 2:36.5,21.3 --mutual 1-2:15.5,-28.3 ") + rows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun fromFile = Execute(c.fromFile.split(QLatin1Char(' ')));
+        const CliRun inline_ = Execute(c.sameInline.split(QLatin1Char(' ')));
+        EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+        EXPECT_EQ(inline_.status, 0) << inline_.err;
+        EXPECT_EQ(fromFile.out, inline_.out);
+    }
+    const CliRun drive = Execute({QStringLiteral("drive"), path, QStringLiteral("--separator"), QStringLiteral(".")});
+    EXPECT_NE(drive.out.find("8.2000"), std::string::npos) << drive.out;
+    EXPECT_NE(drive.out.find("64.800"), std::string::npos) << drive.out;
 }
 
 TEST(CliGolden, JsonOfTwoDesigns)
