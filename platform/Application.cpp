@@ -9,6 +9,7 @@ namespace Platform {
 
 namespace {
 int g_depth = 0;
+int g_modalsOpened = 0;
 }
 
 QString ApplicationTitle() { return QStringLiteral("ORVET-DUNA"); }
@@ -21,7 +22,12 @@ int HandlerDepth::Current() { return g_depth; }
 HandlerDepth::HandlerDepth() { ++g_depth; }
 HandlerDepth::~HandlerDepth() { --g_depth; }
 
-ModalScope::ModalScope() : m_saved(g_depth) { g_depth = 0; }
+int ModalScope::Opened() { return g_modalsOpened; }
+ModalScope::ModalScope() : m_saved(g_depth)
+{
+    g_depth = 0;
+    ++g_modalsOpened;
+}
 ModalScope::~ModalScope() { g_depth = m_saved; }
 
 } // namespace Platform

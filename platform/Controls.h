@@ -56,7 +56,13 @@ class TTagged {
 public:
     int Tag = 0;
     virtual ~TTagged() = default;
+    // Forgets every handler: a window going away runs none of them on
+    // state it has already freed.
+    virtual void DropHandlers() {}
 };
+
+// DropHandlers on every control below root.
+void DropHandlers(QObject* root);
 
 // Background and text colour of a widget, through its palette.
 void SetBackgroundColor(QWidget* w, TColor c);
@@ -71,6 +77,8 @@ public:
     // staying where it is (never narrower than laid out).
     void SetAutoSize(bool on);
     void SetCaption(const QString& text);
+    // The same as SetCaption, so an auto-sized label follows every change.
+    void setText(const QString& text);
     QString Caption() const { return text(); }
     // Opaque background in a colour (a transparent label shows its parent).
     void SetColor(TColor c);
@@ -83,6 +91,7 @@ private:
 // A label with a single border that also reports clicks.
 class TStaticText : public TLabel {
 public:
+    void DropHandlers() override { OnClick = nullptr; }
     explicit TStaticText(QWidget* parent);
     TNotifyEvent OnClick;
     void Click();
@@ -93,6 +102,7 @@ protected:
 
 class TEdit : public QLineEdit, public TTagged {
 public:
+    void DropHandlers() override { OnClick = nullptr; }
     explicit TEdit(QWidget* parent);
     QString Text() const { return text(); }
     void SetText(const QString& t) { setText(t); setCursorPosition(0); }
@@ -118,6 +128,7 @@ private:
 
 class TButton : public QPushButton, public TTagged {
 public:
+    void DropHandlers() override { OnClick = nullptr; }
     TButton(const QString& caption, QWidget* parent);
     TNotifyEvent OnClick;
     void Click();
@@ -125,6 +136,7 @@ public:
 
 class TCheckBox : public QCheckBox, public TTagged {
 public:
+    void DropHandlers() override { OnClick = nullptr; }
     explicit TCheckBox(QWidget* parent);
     bool Checked() const { return isChecked(); }
     // From code: runs OnClick when, and only when, the state changes.
@@ -134,6 +146,7 @@ public:
 
 class TRadioButton : public QRadioButton, public TTagged {
 public:
+    void DropHandlers() override { OnClick = nullptr; }
     explicit TRadioButton(QWidget* parent);
     bool Checked() const { return isChecked(); }
     // From code: runs nothing.
@@ -146,6 +159,7 @@ private:
 
 class TComboBox : public QComboBox, public TTagged {
 public:
+    void DropHandlers() override { OnChange = nullptr; }
     explicit TComboBox(QWidget* parent);
     QString Text() const { return currentText(); }
     // From code: runs nothing.
@@ -154,7 +168,12 @@ public:
     int ItemIndex() const { return m_itemIndex; }
     // From code: runs nothing.
     void SetItemIndex(int index);
+    // The height of each row of the opened list.
+    void SetItemHeight(int pixels);
     TNotifyEvent OnChange;
+
+protected:
+    void showPopup() override;
 
 private:
     int m_itemIndex = -1;
@@ -163,11 +182,13 @@ private:
 
 class TTrackBar : public QSlider, public TTagged {
 public:
+    void DropHandlers() override { OnChange = nullptr; }
     explicit TTrackBar(QWidget* parent);
     int Position() const { return value(); }
     // From code: clamps to the range, moves the thumb, runs nothing.
     void SetPosition(int p);
     void SetRange(int min, int max);
+    static constexpr int ThumbLength = 20;
     TNotifyEvent OnChange;
     // A scroll notification from the user, as the control raises it.
     void NotifyChange();
@@ -190,6 +211,7 @@ public:
 // Range arrows: a left and a right arrow side by side.
 class TScroller : public QWidget, public TTagged {
 public:
+    void DropHandlers() override { OnClick = nullptr; }
     explicit TScroller(QWidget* parent);
     int Min() const { return m_min; }
     int Max() const { return m_max; }
@@ -210,6 +232,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     int m_min = 0;
@@ -219,9 +242,13 @@ private:
 
 // Spin button: an upper and a lower half, one event per click, repeating
 // while held (first repeat after 400 ms, then every 100 ms); with the focus,
-// the Up and Down keys click the matching half.
+// the Up and Down keys click the matching half. The repeat ends when the
+// half is let go, and also whenever the button can no longer learn of the
+// release: a modal window opens, the button loses the focus, is hidden or
+// disabled, or a click's handler ends in an error.
 class TSpinButton : public QWidget, public TTagged {
 public:
+    void DropHandlers() override { OnUpClick = nullptr; OnDownClick = nullptr; StopRepeat(); }
     explicit TSpinButton(QWidget* parent);
     TNotifyEvent OnUpClick;
     TNotifyEvent OnDownClick;
@@ -237,11 +264,17 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     enum class Half { None, Up, Down };
+    bool ClickHeld();
     void Repeat();
+    void StopRepeat();
     Half m_held = Half::None;
+    int m_modalsAtPress = 0;
     QTimer m_timer;
 };
 
@@ -249,6 +282,7 @@ private:
 // pixels and the mouse leaving it.
 class TMImage : public QWidget, public TTagged {
 public:
+    void DropHandlers() override { OnMouseMove = nullptr; OnMouseLeave = nullptr; }
     explicit TMImage(QWidget* parent);
     // The picture the image shows; drawing on it shows on the next paint.
     QImage& Picture() { return m_picture; }
