@@ -1,5 +1,6 @@
 // Program entry: the application object, its title and help file, the main
 // window and the message loop.
+#include "Application.h"
 #include "DunamainXP.h"
 
 #include <QApplication>
@@ -7,7 +8,9 @@
 
 int main(int argc, char** argv)
 {
+    Platform::KeepPixelLayout();
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(Duna::ProgramIcon());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("ORVET-DUNA"));
     QApplication::setApplicationDisplayName(QString());

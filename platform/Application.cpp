@@ -14,6 +14,18 @@ int g_modalsOpened = 0;
 
 QString ApplicationTitle() { return QStringLiteral("ORVET-DUNA"); }
 
+void KeepPixelLayout()
+{
+    // No device-pixel scaling from the desktop's DPI or a scale factor,
+    // and fonts, menus and the style's metrics computed for 96 dpi, so a
+    // pixel of the layout is a pixel of the screen on every desktop.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qputenv("QT_FONT_DPI", "96");
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+}
+
 void ShowMessage(const QString& text) { Ui().MessageBox(QApplication::activeWindow(), text); }
 
 void HandleException(const std::exception& e) { ShowMessage(QString::fromUtf8(e.what())); }

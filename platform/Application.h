@@ -13,6 +13,10 @@ namespace Platform {
 
 QString ApplicationTitle();
 
+// The window is laid out in pixels and is not rescaled for the screen's
+// resolution: call before the application object exists.
+void KeepPixelLayout();
+
 // A message box captioned with the application title. A carriage return
 // alone breaks a line.
 void ShowMessage(const QString& text);
