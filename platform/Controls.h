@@ -171,8 +171,7 @@ public:
     // The height of each row of the opened list.
     void SetItemHeight(int pixels);
     TNotifyEvent OnChange;
-
-protected:
+    // Opens the list on the item the box shows.
     void showPopup() override;
 
 private:
