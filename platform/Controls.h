@@ -142,6 +142,19 @@ public:
     // From code: runs OnClick when, and only when, the state changes.
     void SetChecked(bool value);
     TNotifyEvent OnClick;
+
+    // Qt's own setters would change the state without the event rule;
+    // from code the state changes through SetChecked only.
+private:
+    using QCheckBox::setChecked;
+    using QCheckBox::setCheckState;
+    using QCheckBox::toggle;
+    using QCheckBox::click;
+    using QCheckBox::animateClick;
+
+public:
+    // The Qt button itself, for tests that act as the user does.
+    QCheckBox* Native() { return this; }
 };
 
 class TRadioButton : public QRadioButton, public TTagged {
@@ -155,6 +168,16 @@ public:
 
 private:
     bool m_fromCode = false;
+
+    // As for the check box: from code only through SetChecked.
+private:
+    using QRadioButton::setChecked;
+    using QRadioButton::toggle;
+    using QRadioButton::click;
+    using QRadioButton::animateClick;
+
+public:
+    QRadioButton* Native() { return this; }
 };
 
 class TComboBox : public QComboBox, public TTagged {
@@ -177,6 +200,16 @@ public:
 private:
     int m_itemIndex = -1;
     bool m_fromCode = false;
+
+    // Texts and choices from code go through SetText and SetItemIndex,
+    // which keep ItemIndex and run nothing.
+private:
+    using QComboBox::setCurrentIndex;
+    using QComboBox::setCurrentText;
+    using QComboBox::setEditText;
+
+public:
+    QComboBox* Native() { return this; }
 };
 
 class TTrackBar : public QSlider, public TTagged {
@@ -198,6 +231,21 @@ protected:
 
 private:
     bool m_fromCode = false;
+
+    // The position and the range from code go through SetPosition and
+    // SetRange, which clamp and run nothing.
+private:
+    using QSlider::setValue;
+    using QSlider::setRange;
+    using QSlider::setMinimum;
+    using QSlider::setMaximum;
+    using QSlider::setSliderPosition;
+    using QSlider::setSliderDown;
+    using QSlider::triggerAction;
+
+public:
+    // The Qt slider itself, for tests that drag it as the user does.
+    QSlider* Native() { return this; }
 };
 
 // The row length slider: a track bar without a selection range (Qt's
@@ -309,5 +357,29 @@ class TBevel : public QFrame, public TTagged {
 public:
     explicit TBevel(QWidget* parent);
 };
+
+// The window's code cannot reach the setters that bypass the event rules.
+namespace ControlRules {
+template <class T>
+concept SetsCheckedDirectly = requires(T* t) { t->setChecked(true); };
+template <class T>
+concept SetsIndexDirectly = requires(T* t) { t->setCurrentIndex(0); };
+template <class T>
+concept SetsTextDirectly = requires(T* t) { t->setEditText(QString()); };
+template <class T>
+concept SetsValueDirectly = requires(T* t) { t->setValue(0); };
+template <class T>
+concept SetsRangeDirectly = requires(T* t) { t->setRange(0, 1); };
+} // namespace ControlRules
+static_assert(!ControlRules::SetsCheckedDirectly<TCheckBox>);
+static_assert(!ControlRules::SetsCheckedDirectly<TRadioButton>);
+static_assert(!ControlRules::SetsIndexDirectly<TComboBox>);
+static_assert(!ControlRules::SetsTextDirectly<TComboBox>);
+static_assert(!ControlRules::SetsValueDirectly<TTrackBar>);
+static_assert(!ControlRules::SetsValueDirectly<TMyTrackBar>);
+static_assert(!ControlRules::SetsRangeDirectly<TTrackBar>);
+// ...while the Qt widgets themselves could.
+static_assert(ControlRules::SetsCheckedDirectly<QCheckBox>);
+static_assert(ControlRules::SetsValueDirectly<QSlider>);
 
 } // namespace Platform

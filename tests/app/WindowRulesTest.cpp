@@ -109,7 +109,8 @@ TEST_F(WindowRulesTest, MouseReadOutIsExactFarBeyondAMillion)
     SliderKeys(form->TrackBar1, Qt::Key_Home, 1);
     ASSERT_EQ(form->TrackBar1->Position(), 0);
     QTest::mouseMove(S().DiagramImage, QPoint(0, 108));
-    QTRY_COMPARE(form->Xlb->Caption(), QString("-3785137"));
+    QTest::qWaitFor([&] { return S().MouseReadX != 0; }, 5000);
+    EXPECT_EQ(form->Xlb->Caption(), "-3785137");
     EXPECT_EQ(S().MouseReadX, -3785137);
     EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
 }

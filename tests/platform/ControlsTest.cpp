@@ -225,7 +225,8 @@ TEST_F(ControlsTest, SpinRepeatStopsWheneverTheReleaseCannotArrive)
             throw std::runtime_error("Floating point overflow");
     };
     QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 3));
-    QTRY_VERIFY_WITH_TIMEOUT(!spin->RepeatTimer().isActive(), 2000);
+    QTest::qWaitFor([&] { return !spin->RepeatTimer().isActive(); }, 2000);
+    EXPECT_FALSE(spin->RepeatTimer().isActive());
     QTest::qWait(3 * TSpinButton::RepeatMs);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(ui.Messages.size(), 1);
