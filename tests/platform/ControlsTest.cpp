@@ -171,7 +171,10 @@ TEST_F(ControlsTest, SpinButtonClicksAndRepeatsWhileHeld)
     EXPECT_EQ(down, 1);
     // Held: the repeats come after the first delay.
     QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 16));
-    QTRY_VERIFY_WITH_TIMEOUT(down >= 4, 5000);
+    // (QtTest's QTRY macros report to QtTest, not to this test: wait, then
+    // check.)
+    QTest::qWaitFor([&] { return down >= 4; }, 5000);
+    EXPECT_GE(down, 4);
     EXPECT_EQ(spin->RepeatTimer().interval(), TSpinButton::RepeatMs);
     QTest::mouseRelease(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 16));
     // The keys click the matching half.
@@ -310,6 +313,7 @@ TEST_F(ControlsTest, ImageReportsMovesInClientPixelsAndLeaving)
 {
     auto* image = new TMImage(&window);
     image->setGeometry(16, 28, 217, 217);
+    image->show(); // a mouse move reaches only a shown widget
     int x = -1, y = -1, leaves = 0;
     image->OnMouseMove = [&](QObject*, int px, int py) {
         x = px;
@@ -317,7 +321,8 @@ TEST_F(ControlsTest, ImageReportsMovesInClientPixelsAndLeaving)
     };
     image->OnMouseLeave = [&](QObject*) { ++leaves; };
     QTest::mouseMove(image, QPoint(118, 98));
-    QTRY_COMPARE(x, 118);
+    QTest::qWaitFor([&] { return x == 118; }, 5000);
+    EXPECT_EQ(x, 118);
     EXPECT_EQ(y, 98);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(image, &leave);
