@@ -13,8 +13,11 @@
 
 int main(int argc, char** argv)
 {
+    Platform::KeepPixelLayout();
     QApplication app(argc, argv);
     Platform::InstallQtTranslations(QLocale::system()); // Qt's own dialogs and buttons
+    QApplication::setWindowIcon(Duna::ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvet-duna")); // matches the installed desktop entry
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("ORVET-DUNA"));
     QApplication::setApplicationDisplayName(QString());

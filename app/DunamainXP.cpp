@@ -42,13 +42,15 @@ T* Place(T* w, int left, int top, int width, int height)
     return w;
 }
 
-// A label that sizes itself to its text, at least as large as laid out.
+// A label that sizes itself to its text, at least as large as laid out, now
+// and whenever its caption changes.
 TLabel* AutoLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
 {
     auto* l = new TLabel(parent);
     l->setText(text);
     const QSize hint = l->sizeHint();
     l->setGeometry(left, top, std::max(width, hint.width()), std::max(height, hint.height()));
+    l->SetAutoSize(true);
     return l;
 }
 
@@ -61,6 +63,14 @@ TLabel* FixedLabel(QWidget* parent, const QString& text, int left, int top, int 
 }
 
 } // namespace
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/orvet-duna-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 void SetApplicationHelpFile(const QString& path) { g_helpFile = path; }
 QString ApplicationHelpFile()
@@ -77,6 +87,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("ORVET-DUNA  "));
+    setWindowIcon(ProgramIcon());
     setFont(WindowFont(11));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -98,7 +109,14 @@ TForm1::TForm1(QWidget* parent)
     RunHandler([this] { FormCreate(this); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The controls outlive this body (the base class deletes them), and a
+    // control going away may still raise an event, e.g. the focused box
+    // losing the focus. Nothing may reach the handlers and the state they
+    // use from here on.
+    DropHandlers(this);
+}
 
 void TForm1::CreateStaticControls()
 {
@@ -209,6 +227,7 @@ void TForm1::CreateStaticControls()
     ZCb->addItems({QStringLiteral("0,05-0,2"), QStringLiteral("0,3-0,5"), QStringLiteral("0,6-1.0"),
                    QStringLiteral("1,25-2,0"), QStringLiteral("2.5-10")});
     ZCb->setFont(WindowFont(10));
+    ZCb->SetItemHeight(16);
     ZCb->setCursor(Qt::PointingHandCursor);
     ZCb->SetItemIndex(-1);
 }
@@ -326,7 +345,7 @@ void TForm1::FormCreate(QObject*)
     ScbClick(nullptr);
 
     // Controls created at start-up follow the static ones in the tab order,
-    // in their creation order (the range arrows and the image take no focus).
+    // in their creation order (the image takes no focus).
     QWidget* last = ZCb;
     auto chain = [&last](QWidget* w) {
         QWidget::setTabOrder(last, w);
@@ -337,6 +356,10 @@ void TForm1::FormCreate(QObject*)
     for (int r = 1; r <= RowCount; ++r)
         for (int col = DriveMagEdit; col <= Z0Box; ++col)
             chain(s.RowControls[r][col]);
+    for (int r = 1; r <= RowCount; ++r) {
+        chain(s.MinArrows[r]);
+        chain(s.MaxArrows[r]);
+    }
     for (int r = 1; r <= RowCount; ++r)
         chain(s.RowChecks[r]);
 }

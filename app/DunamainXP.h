@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "FormState.h"
 
+#include <QIcon>
 #include <QMainWindow>
 
 #include <functional>
@@ -22,6 +23,9 @@ namespace Duna {
 // The help file the Help command shows (set by the program entry).
 void SetApplicationHelpFile(const QString& path);
 QString ApplicationHelpFile();
+
+// The program's icon, in every size it is drawn in.
+QIcon ProgramIcon();
 
 // The colour file, in the current directory.
 inline const QString ColourFileName = QStringLiteral("dunacl.cl");

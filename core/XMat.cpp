@@ -156,10 +156,12 @@ long double LineSWR(const TComplex& Z, const TComplex& Z0)
         throw EZeroDivide();
     }
     const long double G = num / den;
-    if (G >= 1.0L)
+    // Total reflection, or a reflection that falls short of it only by what
+    // the arithmetic leaves over: no finite ratio. Any other reflection,
+    // however strong, is shown as it is.
+    if (G >= 1.0L || 1.0L - G < TotalReflectionResidue)
         return TotalReflectionSWR;
-    const long double swr = (1.0L + G) / (1.0L - G);
-    return swr > TotalReflectionSWR ? TotalReflectionSWR : swr;
+    return (1.0L + G) / (1.0L - G);
 }
 
 TComplex LineWaveAt(const TComplex& Drive, const TComplex& Load, const TComplex& Z0, long double x,

@@ -56,9 +56,11 @@ TComplex ComplexMulJ(const TComplex& A);
 // terminated by Load.
 TComplex LineInputImpedance(const TComplex& Load, const TComplex& Z0, long double Length);
 
-// The value LineSWR gives for total reflection (|Z - Z0| = |Z + Z0|) and for
-// any reflection so close to total that the ratio would exceed it.
+// The value LineSWR gives for total reflection (|Z - Z0| >= |Z + Z0|) and for
+// a reflection whose distance from total, 1 - G, is below the residue the
+// arithmetic leaves on a purely reactive impedance.
 inline constexpr long double TotalReflectionSWR = 9999.99L;
+inline constexpr long double TotalReflectionResidue = 1e-12L;
 
 // Standing-wave ratio from an impedance seen on the line.
 long double LineSWR(const TComplex& Z, const TComplex& Z0);

@@ -13,6 +13,10 @@ namespace Platform {
 
 QString ApplicationTitle();
 
+// The window is laid out in pixels and is not rescaled for the screen's
+// resolution: call before the application object exists.
+void KeepPixelLayout();
+
 // A message box captioned with the application title. A carriage return
 // alone breaks a line.
 void ShowMessage(const QString& text);
@@ -35,9 +39,13 @@ public:
 };
 
 // Modal loops start a fresh outermost level: a handler run from inside a
-// modal dialog must not throw into the dialog's event loop.
+// modal dialog must not throw into the dialog's event loop. A control that
+// repeats while the mouse holds it stops when a modal window opens: the
+// window takes the mouse, so the release never reaches the control.
 class ModalScope {
 public:
+    // Counts the modal windows opened so far.
+    static int Opened();
     ModalScope();
     ~ModalScope();
     ModalScope(const ModalScope&) = delete;
@@ -47,19 +55,22 @@ private:
     int m_saved;
 };
 
+// Returns false when the handler ended in an error (which has been shown).
 template <class F>
-void RunHandler(F&& f)
+bool RunHandler(F&& f)
 {
     if (HandlerDepth::Current() > 0) {
         HandlerDepth nested;
         std::forward<F>(f)();
-        return;
+        return true;
     }
     try {
         HandlerDepth outer;
         std::forward<F>(f)();
+        return true;
     } catch (const std::exception& e) {
         HandleException(e);
+        return false;
     }
 }
 

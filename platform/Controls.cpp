@@ -2,11 +2,17 @@
 
 #include "Application.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyledItemDelegate>
+#include <QAbstractItemView>
 
 #include <algorithm>
 
@@ -25,6 +31,13 @@ int TagOf(const QObject* control)
     if (const auto* t = dynamic_cast<const TTagged*>(control))
         return t->Tag;
     return 0;
+}
+
+void DropHandlers(QObject* root)
+{
+    for (QObject* child : root->findChildren<QObject*>())
+        if (auto* t = dynamic_cast<TTagged*>(child))
+            t->DropHandlers();
 }
 
 namespace {
@@ -85,9 +98,11 @@ void TLabel::SetAutoSize(bool on)
     m_minWidth = width();
 }
 
+void TLabel::setText(const QString& text) { SetCaption(text); }
+
 void TLabel::SetCaption(const QString& text)
 {
-    setText(text);
+    QLabel::setText(text);
     if (m_autoSize)
         resize(std::max(m_minWidth, sizeHint().width()), height());
 }
@@ -174,10 +189,29 @@ void TRadioButton::SetChecked(bool value)
 
 // ----------------------------------------------------------- combo boxes
 
+namespace {
+
+// List rows of one fixed height.
+class TFixedHeightItems : public QStyledItemDelegate {
+public:
+    TFixedHeightItems(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    int m_height;
+};
+
+} // namespace
+
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // A typed number stays as typed: no completion to a list item.
+    setCompleter(nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         m_itemIndex = -1;
         Fire(OnChange, this);
@@ -191,6 +225,10 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 void TComboBox::SetText(const QString& t)
 {
     m_itemIndex = findText(t, Qt::MatchExactly);
+    // The list's own current item follows, so the arrow keys step from the
+    // shown item and the opened list highlights it.
+    if (m_itemIndex >= 0)
+        setCurrentIndex(m_itemIndex);
     setEditText(t);
 }
 
@@ -200,10 +238,58 @@ void TComboBox::SetItemIndex(int index)
     m_itemIndex = currentIndex();
 }
 
+void TComboBox::SetItemHeight(int pixels)
+{
+    setItemDelegate(new TFixedHeightItems(pixels, this));
+}
+
+void TComboBox::showPopup()
+{
+    // The list opens on the item the box shows.
+    const int shown = findText(currentText(), Qt::MatchExactly);
+    if (shown >= 0 && shown != currentIndex()) {
+        const QString text = currentText();
+        setCurrentIndex(shown);
+        setEditText(text);
+    }
+    QComboBox::showPopup();
+}
+
 // ------------------------------------------------------------ track bars
+
+namespace {
+
+// The thumb of the window's track bars is 20 pixels long whatever the style.
+class TThumbStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_SliderLength)
+            return TTrackBar::ThumbLength;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* ThumbStyle()
+{
+    // One per application style; the application owns it.
+    static QPointer<QStyle> style;
+    static QPointer<QStyle> base;
+    if (!style || base != QApplication::style()) {
+        base = QApplication::style();
+        auto* proxy = new TThumbStyle(QStyleFactory::create(base->name()));
+        proxy->setParent(qApp);
+        style = proxy;
+    }
+    return style;
+}
+
+} // namespace
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
+    setStyle(ThumbStyle());
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(1);
     setSingleStep(1);
@@ -262,7 +348,23 @@ void TTrackBar::keyReleaseEvent(QKeyEvent* e)
 
 // ---------------------------------------------------------- range arrows
 
-TScroller::TScroller(QWidget* parent) : QWidget(parent) { setFixedSize(23, 13); }
+TScroller::TScroller(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(23, 13);
+    // In the focus chain like every other control; with the focus the
+    // Left and Right keys click the matching arrow.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TScroller::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Left)
+        ClickLeft();
+    else if (e->key() == Qt::Key_Right)
+        ClickRight();
+    else
+        QWidget::keyPressEvent(e);
+}
 
 void TScroller::SetMin(int v)
 {
@@ -278,9 +380,12 @@ void TScroller::SetMax(int v)
 
 void TScroller::SetPosition(int v)
 {
+    // A value beyond the range that clamps to the present position changes
+    // nothing, so it runs nothing either.
+    v = std::clamp(v, m_min, std::max(m_min, m_max));
     if (v == m_position)
         return;
-    m_position = std::clamp(v, m_min, std::max(m_min, m_max));
+    m_position = v;
     update();
     Fire(OnClick, this);
 }
@@ -333,6 +438,10 @@ void TScroller::paintEvent(QPaintEvent*)
     };
     drawButton(left, LeftEnabled(), true);
     drawButton(right, RightEnabled(), false);
+    if (hasFocus()) {
+        p.setPen(QPen(pal.color(QPalette::Highlight), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 // ---------------------------------------------------------- spin buttons
@@ -341,21 +450,41 @@ TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     m_timer.setSingleShot(false);
+    // The first repeat is due after 400 ms, not somewhere around it.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] { Repeat(); });
 }
 
 void TSpinButton::ClickUp() { Fire(OnUpClick, this); }
 void TSpinButton::ClickDown() { Fire(OnDownClick, this); }
 
+bool TSpinButton::ClickHeld()
+{
+    const TNotifyEvent& handler = m_held == Half::Up ? OnUpClick : OnDownClick;
+    if (!handler)
+        return true;
+    return RunHandler([&] { handler(this); });
+}
+
+void TSpinButton::StopRepeat()
+{
+    m_timer.stop();
+    if (m_held != Half::None) {
+        m_held = Half::None;
+        update();
+    }
+}
+
 void TSpinButton::Repeat()
 {
+    // A modal window opened since the press has the mouse now.
+    if (m_held == Half::None || ModalScope::Opened() != m_modalsAtPress) {
+        StopRepeat();
+        return;
+    }
     m_timer.setInterval(RepeatMs);
-    if (m_held == Half::Up)
-        ClickUp();
-    else if (m_held == Half::Down)
-        ClickDown();
-    else
-        m_timer.stop();
+    if (!ClickHeld() || ModalScope::Opened() != m_modalsAtPress)
+        StopRepeat();
 }
 
 void TSpinButton::mousePressEvent(QMouseEvent* e)
@@ -364,21 +493,37 @@ void TSpinButton::mousePressEvent(QMouseEvent* e)
         return;
     setFocus(Qt::MouseFocusReason);
     m_held = e->position().y() < height() / 2.0 ? Half::Up : Half::Down;
+    m_modalsAtPress = ModalScope::Opened();
     update();
     m_timer.start(FirstRepeatMs);
-    if (m_held == Half::Up)
-        ClickUp();
-    else
-        ClickDown();
+    if (!ClickHeld() || ModalScope::Opened() != m_modalsAtPress)
+        StopRepeat();
 }
 
 void TSpinButton::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return;
-    m_held = Half::None;
-    m_timer.stop();
-    update();
+    StopRepeat();
+}
+
+void TSpinButton::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    StopRepeat();
+}
+
+void TSpinButton::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    StopRepeat();
+}
+
+void TSpinButton::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange && !isEnabled())
+        StopRepeat();
 }
 
 void TSpinButton::keyPressEvent(QKeyEvent* e)

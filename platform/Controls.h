@@ -56,7 +56,13 @@ class TTagged {
 public:
     int Tag = 0;
     virtual ~TTagged() = default;
+    // Forgets every handler: a window going away runs none of them on
+    // state it has already freed.
+    virtual void DropHandlers() {}
 };
+
+// DropHandlers on every control below root.
+void DropHandlers(QObject* root);
 
 // Background and text colour of a widget, through its palette.
 void SetBackgroundColor(QWidget* w, TColor c);
@@ -71,6 +77,8 @@ public:
     // staying where it is (never narrower than laid out).
     void SetAutoSize(bool on);
     void SetCaption(const QString& text);
+    // The same as SetCaption, so an auto-sized label follows every change.
+    void setText(const QString& text);
     QString Caption() const { return text(); }
     // Opaque background in a colour (a transparent label shows its parent).
     void SetColor(TColor c);
@@ -83,6 +91,7 @@ private:
 // A label with a single border that also reports clicks.
 class TStaticText : public TLabel {
 public:
+    void DropHandlers() override { OnClick = nullptr; }
     explicit TStaticText(QWidget* parent);
     TNotifyEvent OnClick;
     void Click();
@@ -93,6 +102,7 @@ protected:
 
 class TEdit : public QLineEdit, public TTagged {
 public:
+    void DropHandlers() override { OnClick = nullptr; }
     explicit TEdit(QWidget* parent);
     QString Text() const { return text(); }
     void SetText(const QString& t) { setText(t); setCursorPosition(0); }
@@ -118,6 +128,7 @@ private:
 
 class TButton : public QPushButton, public TTagged {
 public:
+    void DropHandlers() override { OnClick = nullptr; }
     TButton(const QString& caption, QWidget* parent);
     TNotifyEvent OnClick;
     void Click();
@@ -125,15 +136,30 @@ public:
 
 class TCheckBox : public QCheckBox, public TTagged {
 public:
+    void DropHandlers() override { OnClick = nullptr; }
     explicit TCheckBox(QWidget* parent);
     bool Checked() const { return isChecked(); }
     // From code: runs OnClick when, and only when, the state changes.
     void SetChecked(bool value);
     TNotifyEvent OnClick;
+
+    // Qt's own setters would change the state without the event rule;
+    // from code the state changes through SetChecked only.
+private:
+    using QCheckBox::setChecked;
+    using QCheckBox::setCheckState;
+    using QCheckBox::toggle;
+    using QCheckBox::click;
+    using QCheckBox::animateClick;
+
+public:
+    // The Qt button itself, for tests that act as the user does.
+    QCheckBox* Native() { return this; }
 };
 
 class TRadioButton : public QRadioButton, public TTagged {
 public:
+    void DropHandlers() override { OnClick = nullptr; }
     explicit TRadioButton(QWidget* parent);
     bool Checked() const { return isChecked(); }
     // From code: runs nothing.
@@ -142,10 +168,21 @@ public:
 
 private:
     bool m_fromCode = false;
+
+    // As for the check box: from code only through SetChecked.
+private:
+    using QRadioButton::setChecked;
+    using QRadioButton::toggle;
+    using QRadioButton::click;
+    using QRadioButton::animateClick;
+
+public:
+    QRadioButton* Native() { return this; }
 };
 
 class TComboBox : public QComboBox, public TTagged {
 public:
+    void DropHandlers() override { OnChange = nullptr; }
     explicit TComboBox(QWidget* parent);
     QString Text() const { return currentText(); }
     // From code: runs nothing.
@@ -154,20 +191,36 @@ public:
     int ItemIndex() const { return m_itemIndex; }
     // From code: runs nothing.
     void SetItemIndex(int index);
+    // The height of each row of the opened list.
+    void SetItemHeight(int pixels);
     TNotifyEvent OnChange;
+    // Opens the list on the item the box shows.
+    void showPopup() override;
 
 private:
     int m_itemIndex = -1;
     bool m_fromCode = false;
+
+    // Texts and choices from code go through SetText and SetItemIndex,
+    // which keep ItemIndex and run nothing.
+private:
+    using QComboBox::setCurrentIndex;
+    using QComboBox::setCurrentText;
+    using QComboBox::setEditText;
+
+public:
+    QComboBox* Native() { return this; }
 };
 
 class TTrackBar : public QSlider, public TTagged {
 public:
+    void DropHandlers() override { OnChange = nullptr; }
     explicit TTrackBar(QWidget* parent);
     int Position() const { return value(); }
     // From code: clamps to the range, moves the thumb, runs nothing.
     void SetPosition(int p);
     void SetRange(int min, int max);
+    static constexpr int ThumbLength = 20;
     TNotifyEvent OnChange;
     // A scroll notification from the user, as the control raises it.
     void NotifyChange();
@@ -178,6 +231,21 @@ protected:
 
 private:
     bool m_fromCode = false;
+
+    // The position and the range from code go through SetPosition and
+    // SetRange, which clamp and run nothing.
+private:
+    using QSlider::setValue;
+    using QSlider::setRange;
+    using QSlider::setMinimum;
+    using QSlider::setMaximum;
+    using QSlider::setSliderPosition;
+    using QSlider::setSliderDown;
+    using QSlider::triggerAction;
+
+public:
+    // The Qt slider itself, for tests that drag it as the user does.
+    QSlider* Native() { return this; }
 };
 
 // The row length slider: a track bar without a selection range (Qt's
@@ -190,6 +258,7 @@ public:
 // Range arrows: a left and a right arrow side by side.
 class TScroller : public QWidget, public TTagged {
 public:
+    void DropHandlers() override { OnClick = nullptr; }
     explicit TScroller(QWidget* parent);
     int Min() const { return m_min; }
     int Max() const { return m_max; }
@@ -210,6 +279,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     int m_min = 0;
@@ -219,9 +289,13 @@ private:
 
 // Spin button: an upper and a lower half, one event per click, repeating
 // while held (first repeat after 400 ms, then every 100 ms); with the focus,
-// the Up and Down keys click the matching half.
+// the Up and Down keys click the matching half. The repeat ends when the
+// half is let go, and also whenever the button can no longer learn of the
+// release: a modal window opens, the button loses the focus, is hidden or
+// disabled, or a click's handler ends in an error.
 class TSpinButton : public QWidget, public TTagged {
 public:
+    void DropHandlers() override { OnUpClick = nullptr; OnDownClick = nullptr; StopRepeat(); }
     explicit TSpinButton(QWidget* parent);
     TNotifyEvent OnUpClick;
     TNotifyEvent OnDownClick;
@@ -237,11 +311,17 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     enum class Half { None, Up, Down };
+    bool ClickHeld();
     void Repeat();
+    void StopRepeat();
     Half m_held = Half::None;
+    int m_modalsAtPress = 0;
     QTimer m_timer;
 };
 
@@ -249,6 +329,7 @@ private:
 // pixels and the mouse leaving it.
 class TMImage : public QWidget, public TTagged {
 public:
+    void DropHandlers() override { OnMouseMove = nullptr; OnMouseLeave = nullptr; }
     explicit TMImage(QWidget* parent);
     // The picture the image shows; drawing on it shows on the next paint.
     QImage& Picture() { return m_picture; }
@@ -276,5 +357,29 @@ class TBevel : public QFrame, public TTagged {
 public:
     explicit TBevel(QWidget* parent);
 };
+
+// The window's code cannot reach the setters that bypass the event rules.
+namespace ControlRules {
+template <class T>
+concept SetsCheckedDirectly = requires(T* t) { t->setChecked(true); };
+template <class T>
+concept SetsIndexDirectly = requires(T* t) { t->setCurrentIndex(0); };
+template <class T>
+concept SetsTextDirectly = requires(T* t) { t->setEditText(QString()); };
+template <class T>
+concept SetsValueDirectly = requires(T* t) { t->setValue(0); };
+template <class T>
+concept SetsRangeDirectly = requires(T* t) { t->setRange(0, 1); };
+} // namespace ControlRules
+static_assert(!ControlRules::SetsCheckedDirectly<TCheckBox>);
+static_assert(!ControlRules::SetsCheckedDirectly<TRadioButton>);
+static_assert(!ControlRules::SetsIndexDirectly<TComboBox>);
+static_assert(!ControlRules::SetsTextDirectly<TComboBox>);
+static_assert(!ControlRules::SetsValueDirectly<TTrackBar>);
+static_assert(!ControlRules::SetsValueDirectly<TMyTrackBar>);
+static_assert(!ControlRules::SetsRangeDirectly<TTrackBar>);
+// ...while the Qt widgets themselves could.
+static_assert(ControlRules::SetsCheckedDirectly<QCheckBox>);
+static_assert(ControlRules::SetsValueDirectly<QSlider>);
 
 } // namespace Platform

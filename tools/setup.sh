@@ -12,15 +12,15 @@ orvet_setup() {
     # Qt6Test CMake package on Debian 12); OpenGL headers that Qt6Gui's CMake
     # files ask for; GoogleTest/GoogleMock; Google Benchmark; sans-serif fonts
     # with Cyrillic glyphs for the Russian captions; an X server and tools for
-    # driving the program without a real display; the validators of the
-    # desktop entry and the software-centre metadata.
+    # driving the program without a real display (xrdb sets its desktop DPI);
+    # the validators of the desktop entry and the software-centre metadata.
     local packages=(
         g++ cmake make pkg-config
         qt6-base-dev libgl-dev
         qt6-translations-l10n # Qt's own dialogs and buttons in the user's language
         libgtest-dev libgmock-dev libbenchmark-dev
         fonts-liberation2 fonts-dejavu-core
-        xvfb xauth x11-utils xdotool
+        xvfb xauth x11-utils xdotool x11-xserver-utils
         desktop-file-utils appstream
     )
 

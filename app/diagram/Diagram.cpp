@@ -20,7 +20,13 @@ void AxesAndWhite(QImage& image)
     p.drawLine(Diagram::CentreX, 0, Diagram::CentreX, Diagram::Height);
 }
 
-QPoint ToPoint(const Diagram::TPixel& px) { return {px.X, px.Y}; }
+// Draws the part of a-b that the picture shows. The painter gets only
+// coordinates next to the picture, however far off the ends are.
+void DrawClipped(QPainter& p, const Diagram::TPixel& a, const Diagram::TPixel& b)
+{
+    if (const auto seg = Diagram::ClipToPicture(a, b))
+        p.drawLine(QPoint(int(seg->A.X), int(seg->A.Y)), QPoint(int(seg->B.X), int(seg->B.Y)));
+}
 
 } // namespace
 
@@ -61,10 +67,10 @@ void TForm1::DrawLoci()
             p.setPen(QPen(ToQColor(RowColor(r)), 1, Qt::SolidLine));
             if (!s.RowChecks[r]->Checked())
                 continue;
-            QPoint last = ToPoint(Diagram::PixelOf(s.Loci[r][0].Re, s.Loci[r][0].Im, s.DiagramScale));
+            Diagram::TPixel last = Diagram::PixelOf(s.Loci[r][0].Re, s.Loci[r][0].Im, s.DiagramScale);
             for (int j = 1; j < LociPoints; ++j) {
-                const QPoint next = ToPoint(Diagram::PixelOf(s.Loci[r][j].Re, s.Loci[r][j].Im, s.DiagramScale));
-                p.drawLine(last, next);
+                const Diagram::TPixel next = Diagram::PixelOf(s.Loci[r][j].Re, s.Loci[r][j].Im, s.DiagramScale);
+                DrawClipped(p, last, next);
                 last = next;
             }
         }
@@ -86,8 +92,8 @@ void TForm1::DrawPresentVectors()
             p.setPen(QPen(ToQColor(RowColor(k)), 1, Qt::SolidLine));
             s.VectorTipX = Diagram::ScaledOffset(V.Re, s.DiagramScale);
             s.VectorTipY = Diagram::ScaledOffset(V.Im, s.DiagramScale);
-            p.drawLine(QPoint(Diagram::CentreX, Diagram::CentreY),
-                       QPoint(Diagram::CentreX + s.VectorTipX, Diagram::CentreY - s.VectorTipY));
+            DrawClipped(p, {Diagram::CentreX, Diagram::CentreY},
+                        {Diagram::CentreX + int64_t{s.VectorTipX}, Diagram::CentreY - int64_t{s.VectorTipY}});
         }
     }
     s.DiagramImage->ShowCopyOf(*s.DiagramBitmap);

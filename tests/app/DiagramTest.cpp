@@ -2,6 +2,10 @@
 #include "diagram/DiagramGeometry.h"
 #include "FormFixture.h"
 #include "LineReference.h"
+#include "XMat.h"
+
+#include <cstdint>
+#include <optional>
 
 using namespace Duna;
 using namespace Duna::Diagram;
@@ -25,8 +29,54 @@ TEST(DiagramGeometry, AutoScaleAndPixels)
     for (const Pix& p : {Pix{53, 0, 2.0, {214, 108}}, Pix{-53, 0, 2.0, {2, 108}}, Pix{0, 20, 2.0, {108, 68}},
                          Pix{0.25, 0, 2.0, {108, 108}},  // 0.5 rounds to even 0
                          Pix{0.75, -0.75, 2.0, {110, 110}}, // 1.5 rounds to 2
-                         Pix{1e30L, -1e30L, 1.0, {108 + 1000000, 108 + 1000000}}})
+                         // Far off but within 32 bits: exact, not cut short.
+                         Pix{3785137, -2147483647, 1.0, {108 + 3785137, 108 + 2147483647LL}}})
         EXPECT_EQ(PixelOf(p.re, p.im, p.scale), p.px) << double(p.re);
+}
+
+TEST(DiagramGeometry, ValuesBeyondThirtyTwoBitsAndEndlessScalesAreOverflows)
+{
+    EXPECT_EQ(ScaledOffset(-2147483648.0L, 1.0), INT32_MIN);
+    EXPECT_THROW(ScaledOffset(2147483647.5L, 1.0), XMat::EOverflow); // rounds to 2^31
+    EXPECT_THROW(PixelOf(0, 1e30L, 1.0), XMat::EOverflow);
+    EXPECT_THROW(ReadOut(-108, 1e-300), XMat::EOverflow);
+    EXPECT_EQ(ReadOut(-108, 1e-4), -1080000);
+    try {
+        AutoScale(5e-309, 0); // a double too small for its reciprocal
+        ADD_FAILURE() << "no error";
+    } catch (const XMat::EOverflow& e) {
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+    EXPECT_THROW(AutoScale(0, 5e-309), XMat::EOverflow);
+    EXPECT_THROW(ZoomScale(1e308, 20), XMat::EOverflow);
+    EXPECT_EQ(ZoomScale(1e300, 20), 1e300 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2 * 1.2);
+}
+
+TEST(DiagramGeometry, LinesAreClippedToThePictureKeepingTheirDirection)
+{
+    struct Case {
+        const char* name;
+        TPixel a, b;
+        std::optional<TSegment> want;
+    };
+    const TPixel c{CentreX, CentreY};
+    const Case cases[] = {
+        {"inside stays", c, {150, 20}, TSegment{c, {150, 20}}},
+        // Slope -1/2 from the centre: leaves the widened picture at x = 217.
+        {"far right and up", c, {108 + 2000000000LL, 108 - 1000000000LL}, TSegment{c, {217, 54}}},
+        {"far left along the axis", c, {108 - 2147483648LL, 108}, TSegment{c, {-1, 108}}},
+        {"both ends outside, crossing", {-1000000, 108}, {1000000, 108}, TSegment{{-1, 108}, {217, 108}}},
+        {"missing the picture", {-1000, -1000}, {1000, -1000}, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const auto got = ClipToPicture(k.a, k.b);
+        ASSERT_EQ(got.has_value(), k.want.has_value());
+        if (got) {
+            EXPECT_EQ(got->A, k.want->A);
+            EXPECT_EQ(got->B, k.want->B);
+        }
+    }
 }
 
 TEST(DiagramGeometry, ZoomRoundsToDoubleAtEveryStep)

@@ -130,6 +130,11 @@ TEST_F(WindowTest, TabOrderFollowsTheLayoutThenTheCreatedControls)
     for (int r = 1; r <= RowCount; ++r)
         for (int c = DriveMagEdit; c <= Z0Box; ++c)
             expected.push_back(S().RowControls[r][c]);
+    // The range arrows take their place too, in creation order.
+    for (int r = 1; r <= RowCount; ++r) {
+        expected.push_back(S().MinArrows[r]);
+        expected.push_back(S().MaxArrows[r]);
+    }
     for (int r = 1; r <= RowCount; ++r)
         expected.push_back(S().RowChecks[r]);
 
@@ -139,6 +144,11 @@ TEST_F(WindowTest, TabOrderFollowsTheLayoutThenTheCreatedControls)
         if (std::find(expected.begin(), expected.end(), w) != expected.end())
             chain.push_back(w);
     EXPECT_EQ(chain, expected);
+    // Tab stops at the arrows: they work from the keyboard.
+    for (int r = 1; r <= RowCount; ++r) {
+        EXPECT_TRUE(S().MinArrows[r]->focusPolicy() & Qt::TabFocus) << r;
+        EXPECT_TRUE(S().MaxArrows[r]->focusPolicy() & Qt::TabFocus) << r;
+    }
 }
 
 TEST_F(WindowTest, SearchWindowMenuIsOneRadioGroup)

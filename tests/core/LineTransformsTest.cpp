@@ -155,7 +155,7 @@ TEST_F(RandomRows, SWRMatchesClosedFormAndIsTheSameAllAlongTheLine)
         const long double g = (want - 1) / (want + 1);
         // (1 + G) / (1 - G) magnifies an error in G by 2 / (1 - G).
         const long double tol = 1e-17L * want / (1 - g);
-        if (want >= TotalReflectionSWR) {
+        if (1 - g < TotalReflectionResidue) {
             EXPECT_EQ_L(LineSWR(Rect(zl.real(), zl.imag()), Rect(z0, 0)), TotalReflectionSWR);
             continue;
         }
@@ -321,12 +321,17 @@ const SWRCase kSWRCases[] = {
     {"half the line impedance", {25, 0}, 50, 2, 1e-17L},
     {"resistance and reactance equal to the line impedance", {50, 50}, 50, (3 + std::sqrt(5.0L)) / 2, 1e-17L},
     {"high but finite", {400000, 0}, 50, 8000, 1e-10L},
-    {"just under the cap", {50 * 9999.98L, 0}, 50, 9999.98L, 1e-10L},
+    {"just under the total-reflection figure", {50 * 9999.98L, 0}, 50, 9999.98L, 1e-10L},
+    // A strong but finite reflection is shown as computed, far beyond 9999.99.
+    {"tiny resistance", {0.000405L, 0}, 50, 50 / 0.000405L, 1e-9L},
+    {"huge resistance", {1e12L, 0}, 50, 1e12L / 50, 1e1L},
+    {"ratio just short of the residue", {50 * 1.9e12L, 0}, 50, 1.9e12L, 1e5L},
     // Total reflection has no finite ratio; the row shows a fixed number.
     {"pure reactance", {0, 50}, 50, TotalReflectionSWR, 0},
     {"pure negative reactance", {0, -80}, 50, TotalReflectionSWR, 0},
     {"short circuit", {0, 0}, 50, TotalReflectionSWR, 0},
-    {"ratio beyond the cap", {1e12L, 0}, 50, TotalReflectionSWR, 0},
+    // 1 - G below 1e-12 is a residue of the arithmetic: total reflection.
+    {"reflection within the residue of total", {50 * 2.1e12L, 0}, 50, TotalReflectionSWR, 0},
     {"reflection above one from a negative resistance", {-20, 0}, 50, TotalReflectionSWR, 0},
 };
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -170,7 +171,10 @@ TEST_F(ControlsTest, SpinButtonClicksAndRepeatsWhileHeld)
     EXPECT_EQ(down, 1);
     // Held: the repeats come after the first delay.
     QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 16));
-    QTRY_VERIFY_WITH_TIMEOUT(down >= 4, 5000);
+    // (QtTest's QTRY macros report to QtTest, not to this test: wait, then
+    // check.)
+    QTest::qWaitFor([&] { return down >= 4; }, 5000);
+    EXPECT_GE(down, 4);
     EXPECT_EQ(spin->RepeatTimer().interval(), TSpinButton::RepeatMs);
     QTest::mouseRelease(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 16));
     // The keys click the matching half.
@@ -178,6 +182,108 @@ TEST_F(ControlsTest, SpinButtonClicksAndRepeatsWhileHeld)
     const int before = up;
     QTest::keyClick(spin, Qt::Key_Up);
     EXPECT_EQ(up, before + 1);
+}
+
+TEST_F(ControlsTest, SpinRepeatStopsWheneverTheReleaseCannotArrive)
+{
+    auto* spin = new TSpinButton(&window);
+    spin->setGeometry(300, 100, 15, 20);
+    auto* other = new TButton("x", &window);
+    other->show();
+    int up = 0;
+    spin->OnUpClick = [&](QObject*) { ++up; };
+    EXPECT_EQ(spin->RepeatTimer().timerType(), Qt::PreciseTimer);
+    window.activateWindow(); // focus changes reach only the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    struct Case {
+        const char* name;
+        std::function<void()> interrupt;
+    };
+    const Case cases[] = {
+        {"a modal window opens", [] { ModalScope modal; }},
+        {"the focus goes elsewhere", [&] { other->setFocus(); }},
+        {"the button is hidden", [&] { spin->hide(); }},
+        {"the button is disabled", [&] { spin->setEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spin->show();
+        spin->setEnabled(true);
+        QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 3));
+        ASSERT_TRUE(spin->RepeatTimer().isActive());
+        c.interrupt();
+        const int before = up;
+        QTest::qWait(TSpinButton::FirstRepeatMs + 2 * TSpinButton::RepeatMs);
+        EXPECT_EQ(up, before);
+        EXPECT_FALSE(spin->RepeatTimer().isActive());
+    }
+
+    // A handler that fails stops the repeat at the click it failed on.
+    spin->show();
+    spin->setEnabled(true);
+    int calls = 0;
+    spin->OnUpClick = [&](QObject*) {
+        if (++calls == 2)
+            throw std::runtime_error("Floating point overflow");
+    };
+    QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 3));
+    QTest::qWaitFor([&] { return !spin->RepeatTimer().isActive(); }, 2000);
+    EXPECT_FALSE(spin->RepeatTimer().isActive());
+    QTest::qWait(3 * TSpinButton::RepeatMs);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(ui.Messages.size(), 1);
+}
+
+TEST_F(ControlsTest, RangeArrowsSetBeyondTheirRangeRunOnlyWhenTheClampedPositionChanges)
+{
+    auto* arrows = new TScroller(&window);
+    arrows->SetMin(1);
+    arrows->SetMax(10);
+    arrows->SetPosition(10);
+    arrows->OnClick = Record();
+    arrows->SetPosition(11);
+    arrows->SetPosition(1000);
+    EXPECT_TRUE(senders.empty());
+    arrows->SetPosition(-3);
+    EXPECT_EQ(arrows->Position(), 1);
+    EXPECT_EQ(senders.size(), 1u);
+    arrows->SetPosition(0);
+    EXPECT_EQ(senders.size(), 1u);
+    // From the keyboard: Left and Right click the arrows.
+    arrows->setFocus();
+    QTest::keyClick(arrows, Qt::Key_Right);
+    EXPECT_EQ(arrows->Position(), 2);
+    QTest::keyClick(arrows, Qt::Key_Left);
+    QTest::keyClick(arrows, Qt::Key_Left); // the left arrow cannot move further
+    EXPECT_EQ(arrows->Position(), 1);
+    EXPECT_EQ(senders.size(), 3u);
+}
+
+TEST_F(ControlsTest, ComboBoxKeepsTypedTextsAndItsListFollowsTheText)
+{
+    auto* combo = new TComboBox(&window);
+    combo->addItems({"25", "50", "300", "600"});
+    combo->SetText("50");
+    combo->lineEdit()->setFocus();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(combo->lineEdit(), "30");
+    EXPECT_EQ(combo->Text(), "30");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    combo->SetText("300");
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_EQ(combo->ItemIndex(), 2);
+}
+
+TEST_F(ControlsTest, AutoSizedLabelFollowsEveryCaption)
+{
+    auto* label = new TLabel(&window);
+    label->setGeometry(10, 10, 5, 16);
+    label->SetAutoSize(true);
+    label->setText("A much longer caption");
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    label->SetCaption("Longer still, by a good margin");
+    EXPECT_GE(label->width(), label->sizeHint().width());
 }
 
 TEST_F(ControlsTest, ErrorsEndTheUserCommandAndAreShown)
@@ -207,6 +313,7 @@ TEST_F(ControlsTest, ImageReportsMovesInClientPixelsAndLeaving)
 {
     auto* image = new TMImage(&window);
     image->setGeometry(16, 28, 217, 217);
+    image->show(); // a mouse move reaches only a shown widget
     int x = -1, y = -1, leaves = 0;
     image->OnMouseMove = [&](QObject*, int px, int py) {
         x = px;
@@ -214,7 +321,8 @@ TEST_F(ControlsTest, ImageReportsMovesInClientPixelsAndLeaving)
     };
     image->OnMouseLeave = [&](QObject*) { ++leaves; };
     QTest::mouseMove(image, QPoint(118, 98));
-    QTRY_COMPARE(x, 118);
+    QTest::qWaitFor([&] { return x == 118; }, 5000);
+    EXPECT_EQ(x, 118);
     EXPECT_EQ(y, 98);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(image, &leave);

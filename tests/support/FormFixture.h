@@ -104,9 +104,9 @@ protected:
     // the end of the drag.
     void DragSlider(Platform::TTrackBar* slider, int position)
     {
-        slider->setSliderDown(true);
-        slider->setSliderPosition(position);
-        slider->setSliderDown(false);
+        slider->Native()->setSliderDown(true);
+        slider->Native()->setSliderPosition(position);
+        slider->Native()->setSliderDown(false);
         QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
     }
 

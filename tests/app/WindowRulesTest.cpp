@@ -1,0 +1,193 @@
+// The window's rules where they are easy to break: errors in the middle of a
+// repeat, typed values, the look the layout gives, values far outside the
+// diagram, and a window going away.
+#include "FormFixture.h"
+#include "XMat.h"
+#include "diagram/DiagramGeometry.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QStyle>
+
+#include <cmath>
+
+using namespace Duna;
+
+namespace {
+
+class WindowRulesTest : public FormFixture {
+protected:
+    QRgb At(int x, int y) { return S().DiagramImage->Picture().pixel(x, y) & 0xFFFFFF; }
+    static QRgb Rgb(int row)
+    {
+        const Platform::TColor c = RowColor(row);
+        return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) & 0xFFFFFF;
+    }
+};
+
+TEST_F(WindowRulesTest, SpinRepeatEndsWhenItsHandlerFails)
+{
+    // Voltage mode with a load of 0: every evaluation divides by zero.
+    Click(form->ERb);
+    TypeRow(1, "1", "0", "0", "0");
+    ClickOk();
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_EQ(ui.Messages[0], "Floating point division by zero");
+
+    // A press whose release the real message box would swallow.
+    QTest::mousePress(form->SpinButtons[1], Qt::LeftButton, Qt::NoModifier, QPoint(7, 3));
+    EXPECT_EQ(ui.Messages.size(), 2);
+    EXPECT_FALSE(form->SpinButtons[1]->RepeatTimer().isActive());
+    QTest::qWait(Platform::TSpinButton::FirstRepeatMs + 3 * Platform::TSpinButton::RepeatMs);
+    EXPECT_EQ(ui.Messages.size(), 2) << ui.Messages.join("|").toStdString();
+    EXPECT_EQ(S().LineLen[1], 0.0001L); // the one click, no repeats
+    QTest::mouseRelease(form->SpinButtons[1], Qt::LeftButton, Qt::NoModifier, QPoint(7, 3));
+
+    // The program goes on: the button still clicks.
+    SpinUp(1);
+    EXPECT_EQ(ui.Messages.size(), 3);
+    EXPECT_EQ(S().LineLen[1], 0.0002L);
+}
+
+TEST_F(WindowRulesTest, TypedZ0StaysAsTypedAndTheListFollowsTheShownItem)
+{
+    for (const char* typed : {"30", "60", "10"}) {
+        SCOPED_TRACE(typed);
+        Type(form->Z0BoxOf(1)->lineEdit(), typed);
+        EXPECT_EQ(form->Z0BoxOf(1)->Text(), typed);
+        EXPECT_EQ(form->Z0BoxOf(1)->ItemIndex(), -1);
+    }
+    TypeRow(1, "1", "0", "50", "0");
+    ClickOk();
+    EXPECT_EQ(S().LineZ0[1].Re, 10.0L);
+
+    // A box showing "50" steps to the next item down, and its list opens on
+    // "50".
+    Platform::TComboBox* box = form->Z0BoxOf(2);
+    ASSERT_EQ(box->Text(), "50");
+    box->showPopup();
+    EXPECT_EQ(box->view()->currentIndex().row(), 2);
+    box->hidePopup();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->Text(), "75");
+    EXPECT_EQ(box->ItemIndex(), 3);
+}
+
+TEST_F(WindowRulesTest, LookTheLayoutGives)
+{
+    // An icon of its own, drawn at every size.
+    const QList<QSize> sizes = form->windowIcon().availableSizes();
+    for (int n : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(n, n))) << n;
+
+    // Thumbs 20 long on the zoom and the row sliders.
+    EXPECT_EQ(form->TrackBar1->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, form->TrackBar1), 20);
+    for (int r = 1; r <= RowCount; ++r)
+        EXPECT_EQ(S().LenBars[r]->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, S().LenBars[r]), 20);
+
+    // The tolerance list's rows are 16 high.
+    form->ZCb->showPopup();
+    EXPECT_EQ(form->ZCb->view()->visualRect(form->ZCb->model()->index(0, 0)).height(), 16);
+    form->ZCb->hidePopup();
+
+    // A caption that changes takes the room it needs.
+    Click(form->ERb);
+    ASSERT_EQ(form->Label3->Caption(), "EL");
+    EXPECT_GE(form->Label3->width(), form->Label3->sizeHint().width());
+    Click(form->IRb);
+    EXPECT_GE(form->Label3->width(), form->Label3->sizeHint().width());
+}
+
+TEST_F(WindowRulesTest, MouseReadOutIsExactFarBeyondAMillion)
+{
+    // 1000 A into a short on a 600 ohm line: 600 kV a quarter wave out; at
+    // zoom 0 the picture's left edge lies millions of volts out.
+    TypeRow(1, "1000", "0", "0", "0");
+    Type(form->Z0BoxOf(1)->lineEdit(), "600");
+    ClickOk();
+    SliderKeys(form->TrackBar1, Qt::Key_Home, 1);
+    ASSERT_EQ(form->TrackBar1->Position(), 0);
+    QTest::mouseMove(S().DiagramImage, QPoint(0, 108));
+    QTest::qWaitFor([&] { return S().MouseReadX != 0; }, 5000);
+    EXPECT_EQ(form->Xlb->Caption(), "-3785137");
+    EXPECT_EQ(S().MouseReadX, -3785137);
+    EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
+}
+
+TEST_F(WindowRulesTest, FarVectorKeepsItsDirectionAndBeyondThirtyTwoBitsIsAnOverflow)
+{
+    // 60 kV at 30 degrees; a scale that puts the tip some 1.5e9 pixels out.
+    TypeRow(1, "100", "30", "600", "0");
+    Type(form->Z0BoxOf(1)->lineEdit(), "600");
+    ClickOk();
+    S().DiagramScale = 25000;
+    SpinUp(1);
+    ASSERT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
+    const XMat::TComplex v = XMat::LineWaveAt(S().FeedRows[1].Drive, S().FeedRows[1].Load, S().LineZ0[1],
+                                              S().LineLen[1], true);
+    EXPECT_EQ(S().VectorTipX, std::nearbyint(v.Re * 25000.0L));
+    EXPECT_EQ(S().VectorTipY, std::nearbyint(v.Im * 25000.0L));
+    EXPECT_GT(S().VectorTipX, 1000000);
+    // The line runs at 30 degrees up to the right edge, not to the corner.
+    for (int x : {150, 200, 216}) {
+        const int y = 108 - int(std::lround((x - 108) * std::tan(XMat::Pi / 6)));
+        const bool onLine = At(x, y) == Rgb(1) || At(x, y - 1) == Rgb(1) || At(x, y + 1) == Rgb(1);
+        EXPECT_TRUE(onLine) << x << "," << y;
+    }
+    EXPECT_NE(At(216, 0), Rgb(1));
+
+    // Beyond 32 bits: the overflow error, shown; the program goes on.
+    S().DiagramScale = 40000;
+    SpinUp(1);
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_EQ(ui.Messages[0], "Floating point overflow");
+    ClickOk();
+    EXPECT_EQ(ui.Messages.size(), 1);
+}
+
+TEST_F(WindowRulesTest, ADriveTooSmallForTheScaleIsAnOverflow)
+{
+    TypeRow(1, "1e-310", "0", "50", "0");
+    ClickOk();
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_EQ(ui.Messages[0], "Floating point overflow");
+    // The scale in use stays finite; zoom and read-out go on working.
+    EXPECT_EQ(S().DiagramScale, 1.0);
+    SliderKeys(form->TrackBar1, Qt::Key_Right, 1);
+    EXPECT_EQ(ui.Messages.size(), 1);
+    EXPECT_TRUE(std::isfinite(S().DiagramScale));
+}
+
+TEST_F(WindowRulesTest, LargeFiniteSWRIsShownAsComputed)
+{
+    TypeRow(1, "1", "0", "0.000405", "0");
+    ClickOk();
+    EXPECT_EQ(Text(1, SWREdit), "123456.79");
+    TypeRow(2, "1", "0", "0", "50");
+    ClickOk();
+    EXPECT_EQ(Text(2, SWREdit), "9999.99"); // total reflection
+}
+
+TEST_F(WindowRulesTest, ClosingWithAFocusedZ0BoxRunsNoHandler)
+{
+    Platform::TComboBox* box = form->Z0BoxOf(1);
+    Type(box->lineEdit(), "7");
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    bool destroying = false;
+    int lateCalls = 0;
+    auto original = box->OnChange;
+    box->OnChange = [&, original](QObject* sender) {
+        if (destroying)
+            ++lateCalls;
+        else
+            original(sender);
+    };
+    for (int r = 1; r <= RowCount; ++r)
+        S().RowChecks[r]->OnClick = [&](QObject*) { lateCalls += destroying; };
+    destroying = true;
+    form.reset();
+    EXPECT_EQ(lateCalls, 0);
+}
+
+} // namespace
