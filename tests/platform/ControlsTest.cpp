@@ -173,7 +173,7 @@ TEST_F(ControlsTest, SpinButtonClicksAndRepeatsWhileHeld)
     QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 16));
     // (QtTest's QTRY macros report to QtTest, not to this test: wait, then
     // check.)
-    QTest::qWaitFor([&] { return down >= 4; }, 5000);
+    (void)QTest::qWaitFor([&] { return down >= 4; }, 5000);
     EXPECT_GE(down, 4);
     EXPECT_EQ(spin->RepeatTimer().interval(), TSpinButton::RepeatMs);
     QTest::mouseRelease(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 16));
@@ -228,7 +228,7 @@ TEST_F(ControlsTest, SpinRepeatStopsWheneverTheReleaseCannotArrive)
             throw std::runtime_error("Floating point overflow");
     };
     QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, QPoint(7, 3));
-    QTest::qWaitFor([&] { return !spin->RepeatTimer().isActive(); }, 2000);
+    (void)QTest::qWaitFor([&] { return !spin->RepeatTimer().isActive(); }, 2000);
     EXPECT_FALSE(spin->RepeatTimer().isActive());
     QTest::qWait(3 * TSpinButton::RepeatMs);
     EXPECT_EQ(calls, 2);
@@ -321,7 +321,7 @@ TEST_F(ControlsTest, ImageReportsMovesInClientPixelsAndLeaving)
     };
     image->OnMouseLeave = [&](QObject*) { ++leaves; };
     QTest::mouseMove(image, QPoint(118, 98));
-    QTest::qWaitFor([&] { return x == 118; }, 5000);
+    (void)QTest::qWaitFor([&] { return x == 118; }, 5000);
     EXPECT_EQ(x, 118);
     EXPECT_EQ(y, 98);
     QEvent leave(QEvent::Leave);
