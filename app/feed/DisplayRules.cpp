@@ -8,20 +8,6 @@
 
 namespace Duna {
 
-std::optional<int> RoundedDigitCount(long double v)
-{
-    const long double magnitude = std::fabs(v);
-    if (!Platform::FitsInt64(magnitude))
-        return std::nullopt;
-    int64_t k = Platform::RoundHalfEven(magnitude);
-    int n = 1;
-    while (k >= 10) {
-        k /= 10;
-        ++n;
-    }
-    return n;
-}
-
 int32_t Deviation(double value, double reference)
 {
     if (reference == 0.0)

@@ -1,17 +1,12 @@
-// The number display rule and the deviation bands, without widgets.
+// The deviation bands of the number display, without widgets.
 #pragma once
 
 #include "Ui.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace Duna {
-
-// The number of decimal digits of |v| rounded half to even (0 has one), or
-// nothing when v is not finite or too large to round to a 64-bit integer.
-std::optional<int> RoundedDigitCount(long double v);
 
 // Deviation in 1/1000 percent of a shown value from the evaluated row's
 // shown value, as the colouring uses it. A row that does not take part

@@ -1,5 +1,6 @@
 // Bringing the display up to date for one row at its set length.
 #include "DisplayRules.h"
+#include "display/DigitCount.h"
 #include "DunamainXP.h"
 
 #include "Application.h"
@@ -70,7 +71,7 @@ void TForm1::EvaluateRow(int a)
 int TForm1::DigitBudget(int budget, long double value)
 {
     // A value that is not finite or beyond any integer takes the guard too.
-    const int n = RoundedDigitCount(value).value_or(budget + 1);
+    const int n = Display::RoundedDigitCount(value).value_or(budget + 1);
     if (n > budget) {
         // Shown once: the window closes when the running event has finished.
         if (!m_closeRequested) {

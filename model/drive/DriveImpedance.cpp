@@ -1,5 +1,6 @@
 #include "drive/DriveImpedance.h"
 
+#include "display/DigitCount.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -68,21 +69,19 @@ QString FaultHint(TTextFault fault)
     return QString();
 }
 
-namespace {
-
-// The digits of |v| rounded half to even, counted on the text the table's
-// own formatting gives for it, so the count follows the same rounding.
-int RoundedDigits(long double v) { return static_cast<int>(Platform::FormatFixed(1, 0, std::fabs(v), '.').size()); }
-
-} // namespace
-
 QString ShownValue(long double v, char sep)
 {
-    const int n = RoundedDigits(v);
-    return QString::fromStdString(Platform::FormatFixed(n, 5 - n, v, sep));
+    // A value with no digit count (not finite, or beyond any integer) is
+    // shown whole, without decimals; the table then refuses it by FitsDisplay.
+    const std::optional<int> n = Display::RoundedDigitCount(v);
+    return QString::fromStdString(n ? Platform::FormatFixed(*n, 5 - *n, v, sep) : Platform::FormatFixed(0, 0, v, sep));
 }
 
-bool FitsDisplay(long double v) { return std::isfinite(v) && RoundedDigits(v) <= 5; }
+bool FitsDisplay(long double v)
+{
+    const std::optional<int> n = Display::RoundedDigitCount(v);
+    return n && *n <= 5;
+}
 
 std::vector<TElementTexts> ElementsOf(const Design::TDesign& design)
 {

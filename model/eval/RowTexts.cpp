@@ -1,5 +1,6 @@
 #include "eval/RowTexts.h"
 
+#include "display/DigitCount.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -33,17 +34,8 @@ void ReadRowInputs(const TRowInputTexts& texts, char sep, TFeedRow& row, TComple
 
 int DisplayDecimals(long double value, bool& unfit)
 {
-    const long double magnitude = std::fabs(value);
     // A value that is not finite or beyond any integer counts as too long.
-    int n = 6;
-    if (Platform::FitsInt64(magnitude)) {
-        int64_t k = Platform::RoundHalfEven(magnitude);
-        n = 1;
-        while (k >= 10) {
-            k /= 10;
-            ++n;
-        }
-    }
+    const int n = Display::RoundedDigitCount(value).value_or(6);
     if (n > 5)
         unfit = true;
     return 5 - n;
