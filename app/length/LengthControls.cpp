@@ -3,6 +3,7 @@
 #include "DunamainXP.h"
 
 #include "NumberText.h"
+#include "eval/RowTexts.h"
 #include "eval/SliderGrid.h"
 
 #include <limits>
@@ -187,9 +188,7 @@ void TForm1::SpinButton1UpClick(QObject* Sender)
 QString TForm1::LengthText(int r) const
 {
     const TFormState& s = *m_state;
-    if (s.LenAsFraction)
-        return FormatText(1, 4, s.LineLen[r]);
-    return FormatText(3, 2, s.LineLen[r] * 360.0L);
+    return Eval::LengthText(s.LineLen[r], s.LenAsFraction, DecimalSeparator());
 }
 
 void TForm1::LStClick(QObject*)
