@@ -1,7 +1,7 @@
 // The search and the profile build, literal and fast side by side.
 //
 //   orvet-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "ProfileBuilder.h"
+#include "BenchDesigns.h"
 #include "SearchEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -17,47 +17,24 @@ using Duna::TProfileRow;
 
 namespace {
 
-const long double kPi = std::acos(-1.0L);
-
-TComplex Polar(long double modulus, long double degrees)
-{
-    return XMat::ComplexMake(0.0L, 0.0L, modulus, degrees * kPi / 180.0L);
-}
-
-TComplex Rect(long double re, long double im)
-{
-    return XMat::ComplexMake(re, im, 0.0L, 0.0L);
-}
+using Bench::Polar;
+using Bench::Rect;
 
 // Four rows in current mode on 50-ohm lines. Rows 1 to 3 are the same line;
 // row 4 is driven five times harder, so its voltage is nowhere within 10 %
 // of theirs (the load's SWR is about 2.2, far below the factor 5).
-struct Design {
-    std::array<std::unique_ptr<TProfileRow>, 4> Profile;
-    std::array<TFeedRow, 4> Rows;
-    TComplex Z0 = Rect(50, 0);
-
-    Design()
-    {
-        Rows = {TFeedRow{Polar(1, 0), Rect(30, 20)}, TFeedRow{Polar(1, 0), Rect(30, 20)},
-                TFeedRow{Polar(1, 0), Rect(30, 20)}, TFeedRow{Polar(5, 0), Rect(30, 20)}};
-        for (std::size_t r = 0; r < 4; ++r) {
-            Profile[r] = std::make_unique<TProfileRow>();
-            BuildProfileRow(Rows[r], Z0, true, *Profile[r]);
-        }
-    }
-};
-
-const Design& TheDesign()
+const Bench::TBenchDesign& TheDesign()
 {
-    static const Design d;
+    static const Bench::TBenchDesign d({TFeedRow{Polar(1, 0), Rect(30, 20)}, TFeedRow{Polar(1, 0), Rect(30, 20)},
+                                        TFeedRow{Polar(1, 0), Rect(30, 20)}, TFeedRow{Polar(5, 0), Rect(30, 20)}},
+                                       true);
     return d;
 }
 
 // Window "0.25", range "2.5-10", all rows at length 0.3; no solution.
 TSearchInput WorstCase()
 {
-    const Design& d = TheDesign();
+    const Bench::TBenchDesign& d = TheDesign();
     TSearchInput in;
     in.Profiles = {d.Profile[0].get(), d.Profile[1].get(), d.Profile[2].get(), d.Profile[3].get()};
     in.Starts = {3000, 3000, 3000, 3000};
@@ -69,7 +46,7 @@ TSearchInput WorstCase()
 // Rows 1 to 3 at equal lengths, range "0,05-0,2": solved at once.
 TSearchInput EarlyCase()
 {
-    const Design& d = TheDesign();
+    const Bench::TBenchDesign& d = TheDesign();
     TSearchInput in;
     in.Profiles = {d.Profile[0].get(), d.Profile[1].get(), d.Profile[2].get()};
     in.Starts = {3000, 3000, 3000};

@@ -2,7 +2,7 @@
 // side, for four rows (three compared rows at the widest tolerance).
 //
 //   orvet-bench --benchmark_filter=Solve --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "ProfileBuilder.h"
+#include "BenchDesigns.h"
 #include "solver/Solver.h"
 
 #include <benchmark/benchmark.h>
@@ -55,33 +55,9 @@ using Duna::TProfileRow;
 
 namespace {
 
-const long double kPi = std::acos(-1.0L);
-
-TComplex Polar(long double modulus, long double degrees)
-{
-    return XMat::ComplexMake(0.0L, 0.0L, modulus, degrees * kPi / 180.0L);
-}
-
-TComplex Rect(long double re, long double im)
-{
-    return XMat::ComplexMake(re, im, 0.0L, 0.0L);
-}
-
-struct Design {
-    std::array<std::unique_ptr<TProfileRow>, 4> Profile;
-
-    Design(const std::array<TFeedRow, 4>& rows, bool currentMode)
-    {
-        for (std::size_t r = 0; r < 4; ++r) {
-            Profile[r] = std::make_unique<TProfileRow>();
-            Duna::Search::BuildProfileRow(rows[r], Rect(50, 0), currentMode, *Profile[r]);
-        }
-    }
-    std::vector<const TProfileRow*> Rows() const
-    {
-        return {Profile[0].get(), Profile[1].get(), Profile[2].get(), Profile[3].get()};
-    }
-};
+using Bench::Polar;
+using Bench::Rect;
+using Design = Bench::TBenchDesign;
 
 // Four identical lines: every compared row has a long run at every
 // reference position, and the one solution goes round the whole circle.
@@ -106,7 +82,7 @@ const Design& Array()
 template <std::vector<Duna::Solver::TSolution> (*Solve)(const std::vector<const TProfileRow*>&)>
 void Run(benchmark::State& state, const Design& d)
 {
-    const std::vector<const TProfileRow*> rows = d.Rows();
+    const std::vector<const TProfileRow*> rows = d.Profiles();
     std::size_t count = 0;
     long long most = 0;
     for (auto _ : state) {
