@@ -18,6 +18,24 @@ namespace Platform {
 
 namespace {
 
+// Both save dialogs ask before overwriting and start on the offered name;
+// each caller constructs its dialog (the report's one starts in the offered
+// name's folder).
+std::optional<QString> RunSaveDialog(QFileDialog& dialog, const QString& initialName, const QString& filter,
+                                     const QString& defaultSuffix)
+{
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!initialName.isEmpty())
+        dialog.selectFile(initialName);
+    ModalScope modal;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 class QtUi final : public IPlatformUi {
 public:
     void MessageBox(QWidget* parent, const QString& text) override
@@ -42,16 +60,7 @@ public:
     std::optional<QString> SaveFileName(QWidget* parent, const QString& initialName) override
     {
         QFileDialog dialog(parent, QString(), initialName);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(QStringLiteral(".txt (*.txt)"));
-        dialog.setDefaultSuffix(QStringLiteral("txt"));
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        if (!initialName.isEmpty())
-            dialog.selectFile(initialName);
-        ModalScope modal;
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().first();
+        return RunSaveDialog(dialog, initialName, QStringLiteral(".txt (*.txt)"), QStringLiteral("txt"));
     }
 
     std::optional<QString> OpenFileName(QWidget* parent, const QString& filter) override
@@ -70,16 +79,7 @@ public:
                                           const QString& defaultSuffix) override
     {
         QFileDialog dialog(parent);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(filter);
-        dialog.setDefaultSuffix(defaultSuffix);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        if (!initialName.isEmpty())
-            dialog.selectFile(initialName);
-        ModalScope modal;
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().first();
+        return RunSaveDialog(dialog, initialName, filter, defaultSuffix);
     }
 
     void SetClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
