@@ -24,15 +24,11 @@ using namespace SearchTesting;
 
 namespace {
 
-struct LineInputs {
-    long double magnitude, degrees, r, x, z0;
-};
-
 // The lines of the search tests, and their close variants.
 const LineInputs kBases[] = {
-    {1.0L, 0.0L, 50.0L, 0.0L, 50.0L},
-    {2.0L, 35.0L, 30.0L, -40.0L, 75.0L},
-    {0.7L, -120.0L, 150.0L, 80.0L, 300.0L},
+    kSearchLines[0],
+    kSearchLines[1],
+    kSearchLines[2],
     {1.0L, 0.0L, 21.0L, -20.0L, 50.0L},
     {1.0L, -90.0L, 51.0L, 20.0L, 50.0L},
 };
@@ -71,8 +67,7 @@ public:
                 d << " near";
             }
             TProfileRow& full = *Scratch;
-            Search::BuildProfileRow(TFeedRow{Polar(line.magnitude, line.degrees), Rect(line.r, line.x)},
-                                    Rect(line.z0, 0), currentMode, full);
+            BuildLineProfile(line, currentMode, full);
             std::vector<TComplex> circle;
             for (int k = 0; k < ProfilePoints - 1; k += step)
                 circle.push_back(full[k]);
@@ -202,8 +197,7 @@ TEST(SolverOracle, AgreesWithTheBruteForceOnFullProfiles)
         std::vector<const TProfileRow*> profiles;
         for (const LineInputs& l : c.lines) {
             rows.push_back(std::make_unique<TProfileRow>());
-            Search::BuildProfileRow(TFeedRow{Polar(l.magnitude, l.degrees), Rect(l.r, l.x)}, Rect(l.z0, 0),
-                                    c.currentMode, *rows.back());
+            BuildLineProfile(l, c.currentMode, *rows.back());
             profiles.push_back(rows.back().get());
         }
         const std::vector<TSolution> want = BruteForceSolveAll(profiles);

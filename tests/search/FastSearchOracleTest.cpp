@@ -18,18 +18,8 @@ using namespace SearchTesting;
 
 namespace {
 
-// Lines that share a load and a line impedance and differ a little in drive
-// give voltages close enough to meet within the tolerances; unrelated lines
-// mostly never meet. Both kinds are in the pool, for each drive mode.
-struct LineInputs {
-    long double magnitude, degrees, r, x, z0;
-};
-
-const LineInputs kBases[] = {
-    {1.0L, 0.0L, 50.0L, 0.0L, 50.0L},
-    {2.0L, 35.0L, 30.0L, -40.0L, 75.0L},
-    {0.7L, -120.0L, 150.0L, 80.0L, 300.0L},
-};
+// Related and unrelated lines are both in the pool, for each drive mode.
+const auto& kBases = kSearchLines;
 
 // Relative drive changes of the related lines, with a phase change in degrees.
 const std::array<std::array<long double, 2>, 5> kVariants = {{
@@ -48,8 +38,10 @@ public:
             for (const LineInputs& b : kBases) {
                 for (const auto& v : kVariants) {
                     auto row = std::make_unique<TProfileRow>();
-                    const Duna::TFeedRow feed{Polar(b.magnitude * (1 + v[0]), b.degrees + v[1]), Rect(b.r, b.x)};
-                    BuildProfileRow(feed, Rect(b.z0, 0), mode == 1, *row);
+                    LineInputs line = b;
+                    line.magnitude *= 1 + v[0];
+                    line.degrees += v[1];
+                    BuildLineProfile(line, mode == 1, *row);
                     Rows[mode].push_back(std::move(row));
                 }
             }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FeedTypes.h"
+#include "ProfileBuilder.h"
 #include "SearchEngine.h"
 
 #include <cmath>
@@ -27,6 +28,21 @@ inline TComplex Polar(long double modulus, long double degrees)
     return XMat::ComplexMake(0.0L, 0.0L, modulus, degrees * kPi / 180.0L);
 }
 
+// A line as the oracle tests describe it: drive (magnitude, degrees), load
+// (r + jx) and line impedance.
+struct LineInputs {
+    long double magnitude, degrees, r, x, z0;
+};
+
+// Lines that share a load and a line impedance and differ a little in drive
+// give voltages close enough to meet within the tolerances; unrelated lines
+// mostly never meet. These three are the search tests' lines.
+inline constexpr LineInputs kSearchLines[] = {
+    {1.0L, 0.0L, 50.0L, 0.0L, 50.0L},
+    {2.0L, 35.0L, 30.0L, -40.0L, 75.0L},
+    {0.7L, -120.0L, 150.0L, 80.0L, 300.0L},
+};
+
 // A profile row is 640 KB: tests keep them on the heap.
 using RowPtr = std::unique_ptr<TProfileRow>;
 
@@ -35,6 +51,13 @@ inline RowPtr FilledRow(const TComplex& v)
     auto row = std::make_unique<TProfileRow>();
     row->fill(v);
     return row;
+}
+
+// The whole profile of a line in the given drive mode.
+inline void BuildLineProfile(const LineInputs& line, bool currentMode, TProfileRow& out)
+{
+    Duna::Search::BuildProfileRow(Duna::TFeedRow{Polar(line.magnitude, line.degrees), Rect(line.r, line.x)},
+                                  Rect(line.z0, 0), currentMode, out);
 }
 
 inline Duna::Search::TSearchInput MakeInput(const std::vector<const TProfileRow*>& rows,
