@@ -1,5 +1,7 @@
 #include "SearchEngine.h"
 
+#include "BoxTree.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -86,33 +88,9 @@ inline bool PartMatches(long double ref, long double cand, long double refModulu
 // outside it (never met with real lines) is run by the literal search.
 // ---------------------------------------------------------------------------
 
-constexpr double SmallestSafe = 1e-200;
-constexpr double LargestSafe = 1e200;
-
-inline bool SafeValue(long double v)
-{
-    const long double a = std::fabs(v);
-    return a == 0.0L || (a >= SmallestSafe && a <= LargestSafe);
-}
-
-inline bool SafeEntry(const TComplex& c)
-{
-    return SafeValue(c.Re) && SafeValue(c.Im) && SafeValue(c.Modulus);
-}
-
-struct TBox {
-    double LoRe, HiRe, LoIm, HiIm;
-};
-
 inline bool Overlap(const TBox& a, const TBox& b)
 {
     return a.LoRe <= b.HiRe && b.LoRe <= a.HiRe && a.LoIm <= b.HiIm && b.LoIm <= a.HiIm;
-}
-
-inline TBox Merge(const TBox& a, const TBox& b)
-{
-    return {std::min(a.LoRe, b.LoRe), std::max(a.HiRe, b.HiRe), std::min(a.LoIm, b.LoIm),
-            std::max(a.HiIm, b.HiIm)};
 }
 
 // Half the width of the double interval that holds every candidate part
@@ -140,8 +118,6 @@ inline void PartInterval(long double ref, long double refModulus, double tol, do
     }
 }
 
-constexpr int LeafSize = 8;
-
 class TRowIndex {
 public:
     TRowIndex(const TProfileRow& profile, int start, int window)
@@ -156,23 +132,7 @@ public:
             Re[j] = static_cast<double>(c.Re);
             Im[j] = static_cast<double>(c.Im);
         }
-        std::vector<TBox> level((n + LeafSize - 1) / LeafSize);
-        for (std::size_t b = 0; b < level.size(); ++b) {
-            const int first = static_cast<int>(b) * LeafSize;
-            const int last = std::min(first + LeafSize, n);
-            TBox box{Re[first], Re[first], Im[first], Im[first]};
-            for (int j = first + 1; j < last; ++j)
-                box = Merge(box, TBox{Re[j], Re[j], Im[j], Im[j]});
-            level[b] = box;
-        }
-        Levels.push_back(std::move(level));
-        while (Levels.back().size() > 1) {
-            const std::vector<TBox>& below = Levels.back();
-            std::vector<TBox> up((below.size() + 1) / 2);
-            for (std::size_t b = 0; b < up.size(); ++b)
-                up[b] = 2 * b + 1 < below.size() ? Merge(below[2 * b], below[2 * b + 1]) : below[2 * b];
-            Levels.push_back(std::move(up));
-        }
+        Levels = BuildBoxLevels(n, [this](int j) { return TBox{Re[j], Re[j], Im[j], Im[j]}; });
     }
 
     // The lowest window offset whose value matches Ref at Tol, or -1.

@@ -14,6 +14,7 @@
 // outside it (never met with real lines) go to the brute-force solver.
 #include "solver/Solver.h"
 
+#include "BoxTree.h"
 #include "SearchEngine.h"
 
 #include <algorithm>
@@ -30,24 +31,10 @@ namespace Duna::Solver {
 namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
-constexpr double SmallestSafe = 1e-200;
-constexpr double LargestSafe = 1e200;
-constexpr int LeafSize = 8;
-
-bool SafeValue(long double v)
-{
-    const long double a = std::fabs(v);
-    return a == 0.0L || (a >= SmallestSafe && a <= LargestSafe);
-}
-
-bool SafeEntry(const TComplex& c)
-{
-    return SafeValue(c.Re) && SafeValue(c.Im) && SafeValue(c.Modulus);
-}
-
-struct TBox {
-    double LoRe, HiRe, LoIm, HiIm;
-};
+using Search::BuildBoxLevels;
+using Search::LeafSize;
+using Search::SafeEntry;
+using Search::TBox;
 
 // What one part of a candidate must satisfy for one reference value.
 struct TPartBound {
@@ -125,23 +112,7 @@ public:
         for (int j = 0; j < N; ++j)
             Points[j] = {static_cast<double>(row[j].Re), static_cast<double>(row[j].Re),
                          static_cast<double>(row[j].Im), static_cast<double>(row[j].Im)};
-        std::vector<TBox> level((N + LeafSize - 1) / LeafSize);
-        for (std::size_t b = 0; b < level.size(); ++b) {
-            const int first = static_cast<int>(b) * LeafSize;
-            const int last = std::min(first + LeafSize, N);
-            TBox box = Points[first];
-            for (int j = first + 1; j < last; ++j)
-                box = Merge(box, Points[j]);
-            level[b] = box;
-        }
-        Levels.push_back(std::move(level));
-        while (Levels.back().size() > 1) {
-            const std::vector<TBox>& below = Levels.back();
-            std::vector<TBox> up((below.size() + 1) / 2);
-            for (std::size_t b = 0; b < up.size(); ++b)
-                up[b] = 2 * b + 1 < below.size() ? Merge(below[2 * b], below[2 * b + 1]) : below[2 * b];
-            Levels.push_back(std::move(up));
-        }
+        Levels = BuildBoxLevels(N, [this](int j) { return Points[j]; });
     }
 
     // The runs of positions within the tolerance of the query's reference,
@@ -177,12 +148,6 @@ public:
     }
 
 private:
-    static TBox Merge(const TBox& a, const TBox& b)
-    {
-        return {std::min(a.LoRe, b.LoRe), std::max(a.HiRe, b.HiRe), std::min(a.LoIm, b.LoIm),
-                std::max(a.HiIm, b.HiIm)};
-    }
-
     int First(int level, std::size_t node) const { return static_cast<int>(node) * (LeafSize << level); }
     int Last(int level, std::size_t node) const { return std::min(First(level, node + 1), N) - 1; }
 
