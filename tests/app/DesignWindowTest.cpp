@@ -1,5 +1,6 @@
 // Design files through the window: a design set with the controls comes
 // back in a fresh window exactly; files that cannot be used change nothing.
+#include "DesignJsonEdit.h"
 #include "FormFixture.h"
 
 #include "cutlist/CutListWindow.h"
@@ -266,18 +267,6 @@ QByteArray Changed(const QByteArray& valid, const std::function<void(QJsonObject
     return QJsonDocument(o).toJson();
 }
 
-void SetRow(QJsonObject& o, int r, const QString& key, const QJsonValue& v)
-{
-    QJsonArray rows = o.value("rows").toArray();
-    QJsonObject row = rows.at(r - 1).toObject();
-    if (v.isUndefined())
-        row.remove(key);
-    else
-        row.insert(key, v);
-    rows.replace(r - 1, row);
-    o.insert("rows", rows);
-}
-
 TEST_F(DesignWindowTest, FilesThatCannotBeUsedLeaveTheWindowAsItWas)
 {
     // Another design, so a broken file that half-applied would show.
@@ -302,21 +291,21 @@ TEST_F(DesignWindowTest, FilesThatCannotBeUsedLeaveTheWindowAsItWas)
         const char* problem;
     };
     const Case cases[] = {
-        {"missing-field.duna", Changed(valid, [](QJsonObject& o) { SetRow(o, 2, "slider", QJsonValue::Undefined); }),
+        {"missing-field.duna", Changed(valid, [](QJsonObject& o) { SetRowField(o, 2, "slider", QJsonValue::Undefined); }),
          "строка 2: нет поля «slider»"},
-        {"wrong-type.duna", Changed(valid, [](QJsonObject& o) { SetRow(o, 1, "magnitude", 3); }),
+        {"wrong-type.duna", Changed(valid, [](QJsonObject& o) { SetRowField(o, 1, "magnitude", 3); }),
          "строка 1: поле «magnitude» должно быть текстом"},
-        {"slider.duna", Changed(valid, [](QJsonObject& o) { SetRow(o, 4, "slider", 101); }),
+        {"slider.duna", Changed(valid, [](QJsonObject& o) { SetRowField(o, 4, "slider", 101); }),
          "строка 4: поле «slider» вне пределов 0…100"},
-        {"range.duna", Changed(valid, [](QJsonObject& o) { SetRow(o, 3, "rangeMin", 10); }),
+        {"range.duna", Changed(valid, [](QJsonObject& o) { SetRowField(o, 3, "rangeMin", 10); }),
          "строка 3: поле «rangeMin» вне пределов 0…9"},
-        {"fine.duna", Changed(valid, [](QJsonObject& o) { SetRow(o, 1, "fineCount", 101); }),
+        {"fine.duna", Changed(valid, [](QJsonObject& o) { SetRowField(o, 1, "fineCount", 101); }),
          "строка 1: поле «fineCount» вне пределов 0…100"},
         {"item.duna", Changed(valid, [](QJsonObject& o) { o.insert("toleranceItem", 7); }),
          "поле «toleranceItem» вне пределов -1…4"},
         {"window.duna", Changed(valid, [](QJsonObject& o) { o.insert("searchWindow", 250); }),
          "поле «searchWindow» должно быть 200, 300, 500, 1000 или 2500"},
-        {"length.duna", Changed(valid, [](QJsonObject& o) { SetRow(o, 2, "lineLen", "0x3p-1"); }),
+        {"length.duna", Changed(valid, [](QJsonObject& o) { SetRowField(o, 2, "lineLen", "0x3p-1"); }),
          "строка 2: поле «lineLen» вне пределов"},
         {"newer.duna", Changed(valid, [](QJsonObject& o) { o.insert("version", 9); }),
          "файл записан более новой версией программы (версия формата 9; эта программа читает версии до 3)"},

@@ -3,6 +3,7 @@
 #include "design/DesignJson.h"
 #include "design/ExactNumber.h"
 
+#include "DesignJsonEdit.h"
 #include "NumberText.h"
 
 #include <QJsonArray>
@@ -133,18 +134,6 @@ TReadOutcome ReadChanged(F change)
     QJsonObject o = DesignToJson(SmallDesign());
     change(o);
     return DesignFromJson(o);
-}
-
-void SetRowField(QJsonObject& o, int r, const QString& key, const QJsonValue& v)
-{
-    QJsonArray rows = o.value(QStringLiteral("rows")).toArray();
-    QJsonObject row = rows.at(r - 1).toObject();
-    if (v.isUndefined())
-        row.remove(key);
-    else
-        row.insert(key, v);
-    rows.replace(r - 1, row);
-    o.insert(QStringLiteral("rows"), rows);
 }
 
 TEST(DesignJson, EveryMissingFieldIsNamed)
