@@ -34,7 +34,8 @@ bool SameProfile(const TProfileRow& a, const TProfileRow& b)
 
 } // namespace
 
-TSolutionsWindow::TSolutionsWindow(TForm1* form) : QWidget(form, Qt::Window), m_form(form)
+TSolutionsWindow::TSolutionsWindow(TForm1* form)
+    : QWidget(form, Qt::Window), m_form(form), m_formObject(form), m_lengthHeader(form->LSt)
 {
     setObjectName(QStringLiteral("AllSolutionsWindow"));
     setWindowTitle(QStringLiteral("Все решения"));
@@ -92,11 +93,13 @@ std::optional<std::vector<QStringList>> TSolutionsWindow::PhysicalLengths() cons
 
 bool TSolutionsWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_form->LSt && event->type() == QEvent::MouseButtonRelease)
+    // Only the objects' addresses are compared: the form also sends events
+    // while it is being destroyed, when none of its members may be touched.
+    if (watched == m_lengthHeader && event->type() == QEvent::MouseButtonRelease)
         RefreshLater();
     // A new child is not yet all it will be: look for the cut-list window
     // once it is made.
-    if (watched == m_form && event->type() == QEvent::ChildAdded && m_cutList.isNull())
+    if (watched == m_formObject && event->type() == QEvent::ChildAdded && m_cutList.isNull())
         QTimer::singleShot(0, this, [this] { RunHandler([this] { ConnectCutList(); }); });
     return QWidget::eventFilter(watched, event);
 }

@@ -55,6 +55,9 @@ private:
     std::optional<std::vector<QStringList>> PhysicalLengths() const;
 
     TForm1* m_form;
+    // What the event filter watches, kept apart from the form's members.
+    const QObject* m_formObject;
+    const QObject* m_lengthHeader;
     bool m_refreshPending = false;
     std::vector<int> m_rows;
     std::vector<std::unique_ptr<TProfileRow>> m_profiles;
