@@ -286,8 +286,8 @@ void TForm1::CreateMenu()
 void TForm1::SetTabOrder()
 {
     QWidget* order[] = {Button1,        LSt,  SpinButtons[1], SpinButtons[2], SpinButtons[3],
-                        SpinButtons[4], RSumm, XSum,          ResBut,         IRb,
-                        ERb,            ScanBtn, Panel1,      TrackBar1,      ZCb};
+                        SpinButtons[4], RSumm, XSum,          ResBut,         IRb->Native(),
+                        ERb->Native(),  ScanBtn, Panel1,      TrackBar1->Native(), ZCb->Native()};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -297,7 +297,7 @@ TEdit* TForm1::RowEdit(int row, TRowColumn column) const
     return static_cast<TEdit*>(m_state->RowControls[row][column]);
 }
 
-TComboBox* TForm1::Z0BoxOf(int row) const { return static_cast<TComboBox*>(m_state->RowControls[row][Z0Box]); }
+TComboBox* TForm1::Z0BoxOf(int row) const { return ControlOf<TComboBox>(m_state->RowControls[row][Z0Box]); }
 
 void TForm1::RowsChanged()
 {
@@ -346,13 +346,13 @@ void TForm1::FormCreate(QObject*)
 
     // Controls created at start-up follow the static ones in the tab order,
     // in their creation order (the image takes no focus).
-    QWidget* last = ZCb;
+    QWidget* last = ZCb->Native();
     auto chain = [&last](QWidget* w) {
         QWidget::setTabOrder(last, w);
         last = w;
     };
     for (int r = 1; r <= RowCount; ++r)
-        chain(s.LenBars[r]);
+        chain(s.LenBars[r]->Native());
     for (int r = 1; r <= RowCount; ++r)
         for (int col = DriveMagEdit; col <= Z0Box; ++col)
             chain(s.RowControls[r][col]);
@@ -361,7 +361,7 @@ void TForm1::FormCreate(QObject*)
         chain(s.MaxArrows[r]);
     }
     for (int r = 1; r <= RowCount; ++r)
-        chain(s.RowChecks[r]);
+        chain(s.RowChecks[r]->Native());
 }
 
 bool TForm1::DecimalCommaProbe()
@@ -402,7 +402,7 @@ void TForm1::CreateRowControls()
             z->addItem(QString::fromLatin1(item));
         z->SetText(QStringLiteral("50"));
         z->OnChange = [this](QObject* snd) { EZWChange(snd); };
-        s.RowControls[r][Z0Box] = z;
+        s.RowControls[r][Z0Box] = z->Native();
     }
 }
 

@@ -26,9 +26,30 @@ TColor FromQColor(const QColor& q)
            (static_cast<TColor>(q.blue()) << 16);
 }
 
+namespace {
+constexpr char ControlProperty[] = "orvetControl";
+}
+
+void TTagged::Attach(QObject* native)
+{
+    native->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+}
+
+TTagged* TaggedOf(const QObject* object)
+{
+    if (!object)
+        return nullptr;
+    // Controls with a private Qt base leave a pointer to themselves; the
+    // others are reached through their public base.
+    const QVariant attached = object->property(ControlProperty);
+    if (attached.isValid())
+        return static_cast<TTagged*>(attached.value<void*>());
+    return dynamic_cast<TTagged*>(const_cast<QObject*>(object));
+}
+
 int TagOf(const QObject* control)
 {
-    if (const auto* t = dynamic_cast<const TTagged*>(control))
+    if (const TTagged* t = TaggedOf(control))
         return t->Tag;
     return 0;
 }
@@ -36,7 +57,7 @@ int TagOf(const QObject* control)
 void DropHandlers(QObject* root)
 {
     for (QObject* child : root->findChildren<QObject*>())
-        if (auto* t = dynamic_cast<TTagged*>(child))
+        if (TTagged* t = TaggedOf(child))
             t->DropHandlers();
 }
 
@@ -160,6 +181,7 @@ void TButton::Click()
 
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
 {
+    Attach(this);
     // clicked is raised only by the user (mouse or space bar).
     connect(this, &QCheckBox::clicked, this, [this] { Fire(OnClick, this); });
 }
@@ -174,6 +196,7 @@ void TCheckBox::SetChecked(bool value)
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent)
 {
+    Attach(this);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on && !m_fromCode)
             Fire(OnClick, this);
@@ -208,6 +231,7 @@ private:
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
+    Attach(this);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // A typed number stays as typed: no completion to a list item.
@@ -289,6 +313,7 @@ QStyle* ThumbStyle()
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
+    Attach(this);
     setStyle(ThumbStyle());
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(1);

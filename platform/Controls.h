@@ -16,6 +16,11 @@
 //  - TRadioButton: the button becoming selected by the user.
 // A handler run from a user event is guarded (see RunHandler); one run
 // because code changed a control runs nested inside that code.
+// The check box, radio button, combo box and track bars hold their Qt widget
+// as a private base, so Qt's own setters (setChecked, setCurrentIndex,
+// setValue...) are out of the window's reach, also through a conversion to
+// the Qt class; the handlers' Sender is that Qt widget, and ControlOf/TagOf
+// lead back from it to the control.
 #pragma once
 
 #include "Ui.h"
@@ -33,6 +38,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <type_traits>
 
 namespace Platform {
 
@@ -49,9 +55,6 @@ inline constexpr TColor clFuchsia = 0xFF00FF;
 QColor ToQColor(TColor c);
 TColor FromQColor(const QColor& q);
 
-// The tag of a control created by this layer (0 for anything else).
-int TagOf(const QObject* control);
-
 class TTagged {
 public:
     int Tag = 0;
@@ -59,7 +62,26 @@ public:
     // Forgets every handler: a window going away runs none of them on
     // state it has already freed.
     virtual void DropHandlers() {}
+
+protected:
+    // Lets TaggedOf find this control from its Qt widget (the handlers'
+    // Sender), which a private Qt base hides from dynamic_cast.
+    void Attach(QObject* native);
 };
+
+// The control of this layer whose Qt widget is `object`, or nullptr.
+TTagged* TaggedOf(const QObject* object);
+
+// The handler's Sender as the control it is, or nullptr when it is none of
+// that kind.
+template <class T>
+T* ControlOf(const QObject* sender)
+{
+    return dynamic_cast<T*>(TaggedOf(sender));
+}
+
+// The tag of a control created by this layer (0 for anything else).
+int TagOf(const QObject* control);
 
 // DropHandlers on every control below root.
 void DropHandlers(QObject* root);
@@ -134,7 +156,12 @@ public:
     void Click();
 };
 
-class TCheckBox : public QCheckBox, public TTagged {
+// The controls below keep their Qt widget as a private base: the window's
+// code reaches only the operations that keep the event rules, plus what
+// layout needs. Native() hands out the Qt widget itself, for the tab order,
+// tables of widgets and tests that act as the user does.
+
+class TCheckBox : private QCheckBox, public TTagged {
 public:
     void DropHandlers() override { OnClick = nullptr; }
     explicit TCheckBox(QWidget* parent);
@@ -143,21 +170,17 @@ public:
     void SetChecked(bool value);
     TNotifyEvent OnClick;
 
-    // Qt's own setters would change the state without the event rule;
-    // from code the state changes through SetChecked only.
-private:
-    using QCheckBox::setChecked;
-    using QCheckBox::setCheckState;
-    using QCheckBox::toggle;
-    using QCheckBox::click;
-    using QCheckBox::animateClick;
+    using QCheckBox::setGeometry;
+    using QCheckBox::setVisible;
+    using QCheckBox::setEnabled;
+    using QCheckBox::isEnabled;
+    using QCheckBox::rect;
 
-public:
-    // The Qt button itself, for tests that act as the user does.
     QCheckBox* Native() { return this; }
+    const QCheckBox* Native() const { return this; }
 };
 
-class TRadioButton : public QRadioButton, public TTagged {
+class TRadioButton : private QRadioButton, public TTagged {
 public:
     void DropHandlers() override { OnClick = nullptr; }
     explicit TRadioButton(QWidget* parent);
@@ -166,21 +189,17 @@ public:
     void SetChecked(bool value);
     TNotifyEvent OnClick;
 
+    using QRadioButton::setGeometry;
+    using QRadioButton::rect;
+
+    QRadioButton* Native() { return this; }
+    const QRadioButton* Native() const { return this; }
+
 private:
     bool m_fromCode = false;
-
-    // As for the check box: from code only through SetChecked.
-private:
-    using QRadioButton::setChecked;
-    using QRadioButton::toggle;
-    using QRadioButton::click;
-    using QRadioButton::animateClick;
-
-public:
-    QRadioButton* Native() { return this; }
 };
 
-class TComboBox : public QComboBox, public TTagged {
+class TComboBox : private QComboBox, public TTagged {
 public:
     void DropHandlers() override { OnChange = nullptr; }
     explicit TComboBox(QWidget* parent);
@@ -194,25 +213,27 @@ public:
     // The height of each row of the opened list.
     void SetItemHeight(int pixels);
     TNotifyEvent OnChange;
+
+    // Filling the list and laying the box out change no choice.
+    using QComboBox::addItem;
+    using QComboBox::addItems;
+    using QComboBox::setGeometry;
+    using QComboBox::setFont;
+    using QComboBox::setCursor;
+    using QComboBox::setFocus;
+
     // Opens the list on the item the box shows.
     void showPopup() override;
+
+    QComboBox* Native() { return this; }
+    const QComboBox* Native() const { return this; }
 
 private:
     int m_itemIndex = -1;
     bool m_fromCode = false;
-
-    // Texts and choices from code go through SetText and SetItemIndex,
-    // which keep ItemIndex and run nothing.
-private:
-    using QComboBox::setCurrentIndex;
-    using QComboBox::setCurrentText;
-    using QComboBox::setEditText;
-
-public:
-    QComboBox* Native() { return this; }
 };
 
-class TTrackBar : public QSlider, public TTagged {
+class TTrackBar : private QSlider, public TTagged {
 public:
     void DropHandlers() override { OnChange = nullptr; }
     explicit TTrackBar(QWidget* parent);
@@ -225,27 +246,25 @@ public:
     // A scroll notification from the user, as the control raises it.
     void NotifyChange();
 
+    using QSlider::setGeometry;
+    using QSlider::setVisible;
+    using QSlider::setEnabled;
+    using QSlider::setCursor;
+    using QSlider::isEnabled;
+    using QSlider::x;
+    using QSlider::y;
+    using QSlider::width;
+
+    // The Qt slider itself, for tests that drag it as the user does.
+    QSlider* Native() { return this; }
+    const QSlider* Native() const { return this; }
+
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     bool m_fromCode = false;
-
-    // The position and the range from code go through SetPosition and
-    // SetRange, which clamp and run nothing.
-private:
-    using QSlider::setValue;
-    using QSlider::setRange;
-    using QSlider::setMinimum;
-    using QSlider::setMaximum;
-    using QSlider::setSliderPosition;
-    using QSlider::setSliderDown;
-    using QSlider::triggerAction;
-
-public:
-    // The Qt slider itself, for tests that drag it as the user does.
-    QSlider* Native() { return this; }
 };
 
 // The row length slider: a track bar without a selection range (Qt's
@@ -358,7 +377,8 @@ public:
     explicit TBevel(QWidget* parent);
 };
 
-// The window's code cannot reach the setters that bypass the event rules.
+// The window's code cannot reach the setters that bypass the event rules,
+// neither on the control nor through a conversion to its Qt widget.
 namespace ControlRules {
 template <class T>
 concept SetsCheckedDirectly = requires(T* t) { t->setChecked(true); };
@@ -370,6 +390,8 @@ template <class T>
 concept SetsValueDirectly = requires(T* t) { t->setValue(0); };
 template <class T>
 concept SetsRangeDirectly = requires(T* t) { t->setRange(0, 1); };
+template <class T, class Qt>
+concept PassesAs = std::is_convertible_v<T*, Qt*> || std::is_convertible_v<T*, QWidget*>;
 } // namespace ControlRules
 static_assert(!ControlRules::SetsCheckedDirectly<TCheckBox>);
 static_assert(!ControlRules::SetsCheckedDirectly<TRadioButton>);
@@ -378,8 +400,14 @@ static_assert(!ControlRules::SetsTextDirectly<TComboBox>);
 static_assert(!ControlRules::SetsValueDirectly<TTrackBar>);
 static_assert(!ControlRules::SetsValueDirectly<TMyTrackBar>);
 static_assert(!ControlRules::SetsRangeDirectly<TTrackBar>);
+static_assert(!ControlRules::PassesAs<TCheckBox, QAbstractButton>);
+static_assert(!ControlRules::PassesAs<TRadioButton, QAbstractButton>);
+static_assert(!ControlRules::PassesAs<TComboBox, QComboBox>);
+static_assert(!ControlRules::PassesAs<TTrackBar, QAbstractSlider>);
+static_assert(!ControlRules::PassesAs<TMyTrackBar, QAbstractSlider>);
 // ...while the Qt widgets themselves could.
 static_assert(ControlRules::SetsCheckedDirectly<QCheckBox>);
 static_assert(ControlRules::SetsValueDirectly<QSlider>);
+static_assert(ControlRules::PassesAs<TEdit, QLineEdit>);
 
 } // namespace Platform

@@ -122,8 +122,8 @@ TDriveWindow::TDriveWindow(TForm1& form) : QDialog(&form), m_form(form), m_store
         connect(form.RowEdit(r, DrivePhaseEdit), &QLineEdit::textChanged, this, follow);
     }
     // The radio buttons run the mode switch before anything connected here.
-    connect(form.IRb, &QRadioButton::toggled, this, follow);
-    connect(form.ERb, &QRadioButton::toggled, this, follow);
+    connect(form.IRb->Native(), &QRadioButton::toggled, this, follow);
+    connect(form.ERb->Native(), &QRadioButton::toggled, this, follow);
 }
 
 QLineEdit* TDriveWindow::NewInput(std::function<QString&(Drive::TDriveSettings&)> text)

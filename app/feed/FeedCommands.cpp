@@ -104,7 +104,7 @@ void TForm1::Button1Click(QObject* Sender)
         s.MaxArrows[r]->SetPosition(10);
         s.LenBars[r]->SetPosition(0);
         s.FineCount[r] = 0;
-        TB1Change(s.LenBars[r]);
+        TB1Change(s.LenBars[r]->Native());
     }
     BuildProfile();
 }

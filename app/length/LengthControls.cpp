@@ -91,7 +91,7 @@ int TForm1::PositionForLength(int r) const
 void TForm1::TB1Change(QObject* Sender)
 {
     TFormState& s = *m_state;
-    auto* bar = static_cast<TTrackBar*>(Sender);
+    auto* bar = ControlOf<TTrackBar>(Sender);
     const int r = bar->Tag;
     TakeUpPendingChange(*this, r);
     s.LineLen[r] = LengthForPosition(r, bar->Position());

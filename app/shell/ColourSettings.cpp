@@ -47,7 +47,7 @@ void TForm1::N1Click(QObject*)
 
 void TForm1::Edit1Click(QObject* Sender)
 {
-    auto* edit = dynamic_cast<TEdit*>(Sender);
+    auto* edit = ControlOf<TEdit>(Sender);
     if (!edit)
         return;
     const int k = edit->Tag - 90;

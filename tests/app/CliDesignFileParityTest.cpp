@@ -58,7 +58,7 @@ protected:
             const auto& r = D().rows[i];
             const int row = int(i) + 1;
             TypeRow(row, Num(r[0]), Num(r[1]), Num(r[2]), Num(r[3]));
-            Type(form->Z0BoxOf(row)->lineEdit(), Num(r[4]));
+            Type(form->Z0BoxOf(row)->Native()->lineEdit(), Num(r[4]));
         }
         ClickOk();
         for (const auto& [row, steps] : D().lengths) {

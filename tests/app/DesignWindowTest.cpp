@@ -96,7 +96,7 @@ protected:
         TypeRow(2, Sep("0.7"), "-90", Sep("36.6"), "-12");
         TypeRow(3, Sep("1.25"), "45", "72", Sep("8.5"));
         TypeRow(4, Sep("0.5"), "180", "25", "30");
-        Type(form->Z0BoxOf(2)->lineEdit(), Sep("62.5"));
+        Type(form->Z0BoxOf(2)->Native()->lineEdit(), Sep("62.5"));
         ClickOk();
         for (int i = 0; i < 2; ++i)
             ClickRightArrow(S().MinArrows[1]);

@@ -180,7 +180,7 @@ TEST_F(FeedTableTest, CalculateWithRowsOneAndThreeActive)
 {
     TypeRow(1, "2", "30", "50", "10");
     TypeRow(3, "1", "-45", "75", "-20");
-    Type(form->Z0BoxOf(3)->lineEdit(), "75");
+    Type(form->Z0BoxOf(3)->Native()->lineEdit(), "75");
     ClickOk();
 
     for (int r = 1; r <= RowCount; ++r) {
@@ -282,7 +282,7 @@ TEST_F(FeedTableTest, ResetWithAllRowsChecked)
 TEST_F(FeedTableTest, ResetWithNothingCheckedClearsEveryCell)
 {
     TypeRow(1, "3", "10", "20", "30");
-    Type(form->Z0BoxOf(1)->lineEdit(), "300");
+    Type(form->Z0BoxOf(1)->Native()->lineEdit(), "300");
     Click(form->ResBut);
     for (int c = DriveMagEdit; c <= LenEdit; ++c)
         EXPECT_EQ(Text(1, TRowColumn(c)), "0");
@@ -344,7 +344,7 @@ TEST_F(FeedTableTest, ChangedZ0IsTakenUpByTheNextSliderMove)
     const QString before = Text(1, EEdit);
 
     // Choosing another Z0 changes nothing shown.
-    Type(form->Z0BoxOf(1)->lineEdit(), "75");
+    Type(form->Z0BoxOf(1)->Native()->lineEdit(), "75");
     EXPECT_TRUE(S().InputsChanged);
     EXPECT_EQ(Text(1, EEdit), before);
 
@@ -458,8 +458,8 @@ TEST_P(OffendingBoxTest, TakesTheFocusWithItsTextSelected)
     // A later bad text in the same row: the first in reading order counts.
     if (c.column < XEdit)
         Type(Cell(c.row, XEdit), "x");
-    QWidget* box = c.column == Z0Box ? static_cast<QWidget*>(form->Z0BoxOf(c.row)) : Cell(c.row, c.column);
-    Type(c.column == Z0Box ? form->Z0BoxOf(c.row)->lineEdit() : static_cast<QLineEdit*>(Cell(c.row, c.column)), bad);
+    QWidget* box = c.column == Z0Box ? static_cast<QWidget*>(form->Z0BoxOf(c.row)->Native()) : Cell(c.row, c.column);
+    Type(c.column == Z0Box ? form->Z0BoxOf(c.row)->Native()->lineEdit() : static_cast<QLineEdit*>(Cell(c.row, c.column)), bad);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     if (c.byModeSwitch)
         Click(form->ERb);
@@ -469,7 +469,7 @@ TEST_P(OffendingBoxTest, TakesTheFocusWithItsTextSelected)
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0], "'" + bad + "' is not a valid floating point value");
     EXPECT_TRUE(box->hasFocus());
-    const QLineEdit* line = c.column == Z0Box ? form->Z0BoxOf(c.row)->lineEdit() : Cell(c.row, c.column);
+    const QLineEdit* line = c.column == Z0Box ? form->Z0BoxOf(c.row)->Native()->lineEdit() : Cell(c.row, c.column);
     EXPECT_EQ(line->selectedText(), bad);
 }
 

@@ -105,7 +105,7 @@ protected:
             Click(form->ERb);
         for (const RowIn& r : d.rows) {
             TypeRow(r.row, Num(r.mag), Num(r.phase), Num(r.r), Num(r.x));
-            Type(form->Z0BoxOf(r.row)->lineEdit(), Num(r.z0));
+            Type(form->Z0BoxOf(r.row)->Native()->lineEdit(), Num(r.z0));
         }
         ClickOk();
         for (const auto& [row, steps] : d.lengths) {
@@ -217,7 +217,7 @@ TEST_F(EvaluationFaultTest, AFaultAfterTheVoltageKeepsTheVoltageCells)
     // 0 / 0. The window writes the length, E and jE, then stops with the
     // fault, exactly where the model's evaluation stops.
     TypeRow(1, "1", "0", "0", "0");
-    Type(form->Z0BoxOf(1)->lineEdit(), "0");
+    Type(form->Z0BoxOf(1)->Native()->lineEdit(), "0");
     ClickOk();
     ASSERT_FALSE(ui.Messages.isEmpty());
     EXPECT_EQ(ui.Messages[0], "Invalid floating point operation");

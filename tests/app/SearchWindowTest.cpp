@@ -87,7 +87,7 @@ TEST_F(SearchWindowTest, TypedToleranceTextMeansTheWidestRange)
     ClickOk();
     SliderKeys(S().LenBars[1], Qt::Key_Right, 3);
     SliderKeys(S().LenBars[2], Qt::Key_Right, 3);
-    Type(form->ZCb->lineEdit(), "7");
+    Type(form->ZCb->Native()->lineEdit(), "7");
     EXPECT_EQ(form->ZCb->ItemIndex(), -1);
     Click(form->ScanBtn);
     EXPECT_EQ(form->ScanLb->Caption(), "5.00%");

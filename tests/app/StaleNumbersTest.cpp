@@ -49,7 +49,7 @@ protected:
         TypeRow(1, "1", "0", "35", "-20");
         TypeRow(2, N("0.8"), "-90", "60", "15");
         TypeRow(3, N("1.2"), "45", "25", "30");
-        Type(form->Z0BoxOf(2)->lineEdit(), "75");
+        Type(form->Z0BoxOf(2)->Native()->lineEdit(), "75");
     }
 
     Step Slider(int r, int keys, Qt::Key key = Qt::Key_Right)
@@ -89,7 +89,7 @@ protected:
         for (int r = 1; r <= RowCount; ++r) {
             for (TRowColumn c : {DriveMagEdit, DrivePhaseEdit, REdit, XEdit})
                 Type(fresh->RowEdit(r, c), Text(r, c));
-            Type(fresh->Z0BoxOf(r)->lineEdit(), form->Z0BoxOf(r)->Text());
+            Type(fresh->Z0BoxOf(r)->Native()->lineEdit(), form->Z0BoxOf(r)->Text());
         }
         Click(fresh->Button1);
         Apply(*fresh, lengths);
@@ -145,8 +145,8 @@ TEST_P(StaleNumbersTest, ZeroChangeIsTakenUpByEveryCheckedRow)
     ClickOk();
     Apply(*form, {Slider(2, 20), Slider(3, 40), Slider(1, 10)});
     const QStringList rowThree = Shown(*form, 3);
-    Type(form->Z0BoxOf(2)->lineEdit(), "100");
-    Type(form->Z0BoxOf(3)->lineEdit(), N("37.5"));
+    Type(form->Z0BoxOf(2)->Native()->lineEdit(), "100");
+    Type(form->Z0BoxOf(3)->Native()->lineEdit(), N("37.5"));
     // Nothing changes until a length changes.
     EXPECT_EQ(Shown(*form, 3), rowThree);
 
@@ -197,7 +197,7 @@ TEST_P(StaleNumbersTest, FailedRecalculationLeavesTheChangePending)
     TypeDesign();
     ClickOk();
     Slider(1, 10)(*form);
-    Type(form->Z0BoxOf(1)->lineEdit(), "300");
+    Type(form->Z0BoxOf(1)->Native()->lineEdit(), "300");
     Type(Cell(2, REdit), "abc");
 
     // Neither the slider nor a fine step moves or evaluates the row.
@@ -227,7 +227,7 @@ TEST_P(StaleNumbersTest, OkWithAChangePendingEndsAsAFreshOk)
     TypeRow(2, "1", "0", "1", "0");
     ClickOk();
     Slider(2, 25)(*form);
-    Type(form->Z0BoxOf(2)->lineEdit(), "600");
+    Type(form->Z0BoxOf(2)->Native()->lineEdit(), "600");
     ClickOk();
     EXPECT_FALSE(form->CloseRequested());
     EXPECT_FALSE(S().InputsChanged);
@@ -310,8 +310,8 @@ TEST_P(SpinAfterChangeTest, RowsReadAsAFreshOkAtTheSameLengths)
     if (c.modeSwitch) {
         Click(form->ERb);
     } else {
-        Type(form->Z0BoxOf(1)->lineEdit(), "75");
-        Type(form->Z0BoxOf(3)->lineEdit(), "100");
+        Type(form->Z0BoxOf(1)->Native()->lineEdit(), "75");
+        Type(form->Z0BoxOf(3)->Native()->lineEdit(), "100");
     }
     const long double length = S().LineLen[1];
     const Step step = Spin(1, c.up, c.byKey);

@@ -24,8 +24,8 @@ TEST_P(StartupTest, EveryRowShowsZeroesAndNothingIsEvaluated)
         auto* z0 = form->Z0BoxOf(r);
         EXPECT_EQ(z0->Text(), "50");
         QStringList items;
-        for (int i = 0; i < z0->count(); ++i)
-            items << z0->itemText(i);
+        for (int i = 0; i < z0->Native()->count(); ++i)
+            items << z0->Native()->itemText(i);
         EXPECT_EQ(items, z0Items);
         EXPECT_FALSE(S().RowChecks[r]->Checked());
         EXPECT_FALSE(S().RowChecks[r]->isEnabled());
@@ -84,16 +84,16 @@ TEST_F(WindowTest, LayoutMatchesTheTables)
         {form->Button1, {320, 344, 59, 25}},   {form->ResBut, {392, 344, 57, 25}},
         {form->ScanBtn, {464, 344, 57, 25}},   {form->LSt, {584, 8, 41, 16}},
         {form->RSumm, {451, 126, 54, 17}},     {form->XSum, {512, 126, 54, 17}},
-        {form->TrackBar1, {49, 352, 150, 33}}, {form->ZCb, {544, 344, 81, 24}},
-        {form->Panel1, {386, 24, 249, 209}},   {form->IRb, {4, 53, 17, 17}},
-        {form->ERb, {4, 96, 17, 17}},          {form->SpinButtons[3], {676, 270, 15, 20}},
+        {form->TrackBar1->Native(), {49, 352, 150, 33}}, {form->ZCb->Native(), {544, 344, 81, 24}},
+        {form->Panel1, {386, 24, 249, 209}},   {form->IRb->Native(), {4, 53, 17, 17}},
+        {form->ERb->Native(), {4, 96, 17, 17}},          {form->SpinButtons[3], {676, 270, 15, 20}},
         {S().DiagramImage, {16, 128, 217, 217}},
-        {S().LenBars[2], {288, 232, 361, 25}}, {S().MinArrows[4], {264, 306, 23, 13}},
-        {S().MaxArrows[1], {649, 210, 23, 13}}, {S().RowChecks[3], {244, 272, 17, 17}},
+        {S().LenBars[2]->Native(), {288, 232, 361, 25}}, {S().MinArrows[4], {264, 306, 23, 13}},
+        {S().MaxArrows[1], {649, 210, 23, 13}}, {S().RowChecks[3]->Native(), {244, 272, 17, 17}},
         {S().RangeLabels[2], {261, 226, 25, 13}}, {S().RangeLabels[8], {649, 290, 25, 13}},
         {S().LenLabels[4], {547, 176, 45, 16}},
         {form->RowEdit(1, DriveMagEdit), {30, 25, 60, 22}}, {form->RowEdit(4, LenEdit), {570, 100, 60, 20}},
-        {form->Z0BoxOf(2), {630, 50, 60, 20}},  {form->Edits[7], {24, 152, 65, 24}},
+        {form->Z0BoxOf(2)->Native(), {630, 50, 60, 20}},  {form->Edits[7], {24, 152, 65, 24}},
     };
     for (const auto& p : placed)
         EXPECT_EQ(p.w->geometry(), p.rect) << p.w->metaObject()->className();
@@ -123,10 +123,10 @@ TEST_F(WindowTest, TabOrderFollowsTheLayoutThenTheCreatedControls)
 {
     std::vector<QWidget*> expected = {form->Button1,        form->LSt,    form->SpinButtons[1], form->SpinButtons[2],
                                       form->SpinButtons[3], form->SpinButtons[4], form->RSumm,  form->XSum,
-                                      form->ResBut,         form->IRb,    form->ERb,            form->ScanBtn,
-                                      form->Panel1,         form->TrackBar1, form->ZCb};
+                                      form->ResBut,         form->IRb->Native(), form->ERb->Native(),           form->ScanBtn,
+                                      form->Panel1,         form->TrackBar1->Native(), form->ZCb->Native()};
     for (int r = 1; r <= RowCount; ++r)
-        expected.push_back(S().LenBars[r]);
+        expected.push_back(S().LenBars[r]->Native());
     for (int r = 1; r <= RowCount; ++r)
         for (int c = DriveMagEdit; c <= Z0Box; ++c)
             expected.push_back(S().RowControls[r][c]);
@@ -136,7 +136,7 @@ TEST_F(WindowTest, TabOrderFollowsTheLayoutThenTheCreatedControls)
         expected.push_back(S().MaxArrows[r]);
     }
     for (int r = 1; r <= RowCount; ++r)
-        expected.push_back(S().RowChecks[r]);
+        expected.push_back(S().RowChecks[r]->Native());
 
     std::vector<QWidget*> chain;
     QWidget* w = form->Button1;

@@ -55,7 +55,7 @@ TEST_F(WindowRulesTest, TypedZ0StaysAsTypedAndTheListFollowsTheShownItem)
 {
     for (const char* typed : {"30", "60", "10"}) {
         SCOPED_TRACE(typed);
-        Type(form->Z0BoxOf(1)->lineEdit(), typed);
+        Type(form->Z0BoxOf(1)->Native()->lineEdit(), typed);
         EXPECT_EQ(form->Z0BoxOf(1)->Text(), typed);
         EXPECT_EQ(form->Z0BoxOf(1)->ItemIndex(), -1);
     }
@@ -68,10 +68,10 @@ TEST_F(WindowRulesTest, TypedZ0StaysAsTypedAndTheListFollowsTheShownItem)
     Platform::TComboBox* box = form->Z0BoxOf(2);
     ASSERT_EQ(box->Text(), "50");
     box->showPopup();
-    EXPECT_EQ(box->view()->currentIndex().row(), 2);
-    box->hidePopup();
+    EXPECT_EQ(box->Native()->view()->currentIndex().row(), 2);
+    box->Native()->hidePopup();
     box->setFocus();
-    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box->Native(), Qt::Key_Down);
     EXPECT_EQ(box->Text(), "75");
     EXPECT_EQ(box->ItemIndex(), 3);
 }
@@ -84,14 +84,14 @@ TEST_F(WindowRulesTest, LookTheLayoutGives)
         EXPECT_TRUE(sizes.contains(QSize(n, n))) << n;
 
     // Thumbs 20 long on the zoom and the row sliders.
-    EXPECT_EQ(form->TrackBar1->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, form->TrackBar1), 20);
+    EXPECT_EQ(form->TrackBar1->Native()->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, form->TrackBar1->Native()), 20);
     for (int r = 1; r <= RowCount; ++r)
-        EXPECT_EQ(S().LenBars[r]->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, S().LenBars[r]), 20);
+        EXPECT_EQ(S().LenBars[r]->Native()->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, S().LenBars[r]->Native()), 20);
 
     // The tolerance list's rows are 16 high.
     form->ZCb->showPopup();
-    EXPECT_EQ(form->ZCb->view()->visualRect(form->ZCb->model()->index(0, 0)).height(), 16);
-    form->ZCb->hidePopup();
+    EXPECT_EQ(form->ZCb->Native()->view()->visualRect(form->ZCb->Native()->model()->index(0, 0)).height(), 16);
+    form->ZCb->Native()->hidePopup();
 
     // A caption that changes takes the room it needs.
     Click(form->ERb);
@@ -106,7 +106,7 @@ TEST_F(WindowRulesTest, MouseReadOutIsExactFarBeyondAMillion)
     // 1000 A into a short on a 600 ohm line: 600 kV a quarter wave out; at
     // zoom 0 the picture's left edge lies millions of volts out.
     TypeRow(1, "1000", "0", "0", "0");
-    Type(form->Z0BoxOf(1)->lineEdit(), "600");
+    Type(form->Z0BoxOf(1)->Native()->lineEdit(), "600");
     ClickOk();
     SliderKeys(form->TrackBar1, Qt::Key_Home, 1);
     ASSERT_EQ(form->TrackBar1->Position(), 0);
@@ -121,7 +121,7 @@ TEST_F(WindowRulesTest, FarVectorKeepsItsDirectionAndBeyondThirtyTwoBitsIsAnOver
 {
     // 60 kV at 30 degrees; a scale that puts the tip some 1.5e9 pixels out.
     TypeRow(1, "100", "30", "600", "0");
-    Type(form->Z0BoxOf(1)->lineEdit(), "600");
+    Type(form->Z0BoxOf(1)->Native()->lineEdit(), "600");
     ClickOk();
     S().DiagramScale = 25000;
     SpinUp(1);
@@ -174,8 +174,8 @@ TEST_F(WindowRulesTest, LargeFiniteSWRIsShownAsComputed)
 TEST_F(WindowRulesTest, ClosingWithAFocusedZ0BoxRunsNoHandler)
 {
     Platform::TComboBox* box = form->Z0BoxOf(1);
-    Type(box->lineEdit(), "7");
-    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    Type(box->Native()->lineEdit(), "7");
+    ASSERT_TRUE(box->Native()->lineEdit()->hasFocus());
     bool destroying = false;
     int lateCalls = 0;
     auto original = box->OnChange;

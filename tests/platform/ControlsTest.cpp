@@ -41,10 +41,10 @@ TEST_F(ControlsTest, CheckBoxRunsItsHandlerOnUserClicksAndOnChangesFromCode)
     EXPECT_TRUE(senders.empty());
     box->SetChecked(true);
     ASSERT_EQ(senders.size(), 1u);
-    EXPECT_EQ(senders[0], box);
+    EXPECT_EQ(senders[0], box->Native());
     box->SetChecked(true);
     EXPECT_EQ(senders.size(), 1u);
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QTest::mouseClick(box->Native(), Qt::LeftButton, Qt::NoModifier, box->rect().center());
     EXPECT_EQ(senders.size(), 2u);
     EXPECT_FALSE(box->Checked());
     // The handler sees the new state.
@@ -96,25 +96,25 @@ TEST_F(ControlsTest, TrackBarReportsEveryUserNotificationAndNothingFromCode)
     EXPECT_EQ(bar->Position(), 0);
     EXPECT_TRUE(senders.empty());
 
-    bar->setFocus();
-    QTest::keyPress(bar, Qt::Key_Right);
+    bar->Native()->setFocus();
+    QTest::keyPress(bar->Native(), Qt::Key_Right);
     EXPECT_EQ(bar->Position(), 1);
     EXPECT_EQ(senders.size(), 1u);
-    QTest::keyRelease(bar, Qt::Key_Right); // the end of the scroll
+    QTest::keyRelease(bar->Native(), Qt::Key_Right); // the end of the scroll
     EXPECT_EQ(senders.size(), 2u);
     // At the lower end a key leaves the position, the release still counts.
     bar->SetPosition(0);
     senders.clear();
-    QTest::keyClick(bar, Qt::Key_Left);
+    QTest::keyClick(bar->Native(), Qt::Key_Left);
     EXPECT_EQ(bar->Position(), 0);
     EXPECT_EQ(senders.size(), 1u);
     // A click in the channel: a page step and the end of the scroll.
     senders.clear();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(300, 8)); // on the groove
+    QTest::mouseClick(bar->Native(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 8)); // on the groove
     EXPECT_EQ(bar->Position(), 2);
     EXPECT_EQ(senders.size(), 2u);
-    EXPECT_EQ(bar->tickPosition(), QSlider::TicksBelow);
-    EXPECT_EQ(bar->tickInterval(), 1);
+    EXPECT_EQ(bar->Native()->tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(bar->Native()->tickInterval(), 1);
 }
 
 TEST_F(ControlsTest, ComboBoxReportsUserChangesOnly)
@@ -127,11 +127,11 @@ TEST_F(ControlsTest, ComboBoxReportsUserChangesOnly)
     EXPECT_TRUE(senders.empty());
     EXPECT_EQ(combo->ItemIndex(), 2);
 
-    combo->lineEdit()->setFocus();
-    QTest::keyClicks(combo->lineEdit(), "1");
+    combo->Native()->lineEdit()->setFocus();
+    QTest::keyClicks(combo->Native()->lineEdit(), "1");
     EXPECT_EQ(senders.size(), 1u);
     EXPECT_EQ(combo->ItemIndex(), -1);
-    emit combo->activated(0); // the user picks an item from the list
+    emit combo->Native()->activated(0); // the user picks an item from the list
     EXPECT_EQ(senders.size(), 2u);
     EXPECT_EQ(combo->ItemIndex(), 0);
 }
@@ -145,11 +145,11 @@ TEST_F(ControlsTest, RadioButtonRunsWhenTheOtherOneIsSelected)
     a->SetChecked(true);
     a->OnClick = Record();
     b->OnClick = Record();
-    QTest::mouseClick(a, Qt::LeftButton, Qt::NoModifier, a->rect().center());
+    QTest::mouseClick(a->Native(), Qt::LeftButton, Qt::NoModifier, a->rect().center());
     EXPECT_TRUE(senders.empty());
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    QTest::mouseClick(b->Native(), Qt::LeftButton, Qt::NoModifier, b->rect().center());
     ASSERT_EQ(senders.size(), 1u);
-    EXPECT_EQ(senders[0], b);
+    EXPECT_EQ(senders[0], b->Native());
     a->SetChecked(true); // from code: nothing
     EXPECT_EQ(senders.size(), 1u);
 }
@@ -265,13 +265,13 @@ TEST_F(ControlsTest, ComboBoxKeepsTypedTextsAndItsListFollowsTheText)
     auto* combo = new TComboBox(&window);
     combo->addItems({"25", "50", "300", "600"});
     combo->SetText("50");
-    combo->lineEdit()->setFocus();
-    QTest::keyClick(combo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(combo->lineEdit(), "30");
+    combo->Native()->lineEdit()->setFocus();
+    QTest::keyClick(combo->Native()->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(combo->Native()->lineEdit(), "30");
     EXPECT_EQ(combo->Text(), "30");
     EXPECT_EQ(combo->ItemIndex(), -1);
     combo->SetText("300");
-    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_EQ(combo->Native()->currentIndex(), 2);
     EXPECT_EQ(combo->ItemIndex(), 2);
 }
 
@@ -333,6 +333,47 @@ TEST_F(ControlsTest, ImageReportsMovesInClientPixelsAndLeaving)
     image->ShowCopyOf(red);
     red.fill(Qt::blue); // the image keeps its own copy
     EXPECT_EQ(image->Picture().pixel(5, 5), QColor(Qt::red).rgb());
+}
+
+
+// Handlers get the Qt widget as Sender; the window finds its control, the
+// tag and the handlers from it whatever the control's base.
+TEST_F(ControlsTest, SenderLeadsBackToItsControlForEveryKind)
+{
+    auto* box = new TCheckBox(&window);
+    auto* bar = new TMyTrackBar(&window);
+    auto* combo = new TComboBox(&window);
+    auto* edit = new TEdit(&window);
+    box->Tag = 41;
+    bar->Tag = 3;
+    combo->Tag = 7;
+    edit->Tag = 92;
+    bar->OnChange = Record();
+    bar->SetRange(0, 10);
+    bar->setGeometry(10, 40, 361, 25);
+    bar->Native()->setFocus();
+    QTest::keyClick(bar->Native(), Qt::Key_Right);
+    ASSERT_FALSE(senders.empty());
+    EXPECT_EQ(ControlOf<TTrackBar>(senders.back()), bar);
+    EXPECT_EQ(ControlOf<TMyTrackBar>(senders.back()), bar);
+    EXPECT_EQ(ControlOf<TCheckBox>(senders.back()), nullptr);
+
+    EXPECT_EQ(TagOf(box->Native()), 41);
+    EXPECT_EQ(TagOf(bar->Native()), 3);
+    EXPECT_EQ(TagOf(combo->Native()), 7);
+    EXPECT_EQ(TagOf(edit), 92);
+    EXPECT_EQ(TagOf(&window), 0);
+    EXPECT_EQ(TagOf(nullptr), 0);
+    EXPECT_EQ(ControlOf<TEdit>(edit), edit);
+    EXPECT_EQ(ControlOf<TComboBox>(combo->Native()), combo);
+    EXPECT_EQ(ControlOf<TComboBox>(combo->Native()->lineEdit()), nullptr);
+
+    box->OnClick = Record();
+    combo->OnChange = Record();
+    DropHandlers(&window);
+    EXPECT_FALSE(box->OnClick);
+    EXPECT_FALSE(bar->OnChange);
+    EXPECT_FALSE(combo->OnChange);
 }
 
 } // namespace

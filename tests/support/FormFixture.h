@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <ostream>
 
 // Readable failure messages for texts.
@@ -86,6 +87,18 @@ protected:
     {
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at.isNull() ? w->rect().center() : at);
     }
+    // The rule-keeping controls keep their Qt widget to themselves; the
+    // user's mouse and keys reach it all the same.
+    template <class Control, class = decltype(std::declval<Control*>()->Native())>
+    void Click(Control* c, QPoint at = QPoint())
+    {
+        Click(static_cast<QWidget*>(c->Native()), at);
+    }
+    template <class Control, class = decltype(std::declval<Control*>()->Native())>
+    void SliderKeys(Control* c, Qt::Key key, int times)
+    {
+        SliderKeys(static_cast<QWidget*>(c->Native()), key, times);
+    }
     void ClickOk() { Click(form->Button1); }
     // The lower (left) and upper (right) arrow of a range-arrow control.
     void ClickLeftArrow(QWidget* w) { Click(w, QPoint(3, 6)); }
@@ -107,7 +120,7 @@ protected:
         slider->Native()->setSliderDown(true);
         slider->Native()->setSliderPosition(position);
         slider->Native()->setSliderDown(false);
-        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        QTest::mouseRelease(slider->Native(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
     }
 
     FakeUi ui;
