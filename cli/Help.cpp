@@ -7,7 +7,7 @@ namespace Duna::Cli {
 namespace {
 
 const char* const General =
-    "Usage: orvet-duna-cli COMMAND [DESIGN] [OPTIONS]\n"
+    "Usage: orvet-duna-cli COMMAND [DESIGN...] [--designs FILE|-] [OPTIONS]\n"
     "The feed-line answers of ORVET-DUNA without a window.\n"
     "\n"
     "Commands:\n"
@@ -20,10 +20,21 @@ const char* const General =
     "  drive    the elements' drive impedances from self and mutual impedances\n"
     "\n"
     "'orvet-duna-cli COMMAND --help' describes a command and its options.\n"
-    "Exit status: 0 success, 1 no solution (search, solve), 2 bad usage or bad input.\n";
+    "Exit status: 0 success, 1 no solution (search, solve), 2 bad usage or bad input.\n"
+    "Several designs run one after the other, each printed as one record named\n"
+    "by its design; a bad one is reported and the others still run.\n";
 
 const char* const DesignOptions =
     "Design (a design file saved by the window, then these, which win over it):\n"
+    "  DESIGN...                   design files; with more than one, or with\n"
+    "                              --designs, every design gives a record: CSV\n"
+    "                              with a leading 'design' column, JSON Lines\n"
+    "                              with a 'design' field, text with a header\n"
+    "                              line per design (the file's path, or the\n"
+    "                              line number); a bad design is reported with\n"
+    "                              its file or line, exit status 2 at the end\n"
+    "  --designs FILE|-            designs as JSON Lines, one design file's JSON\n"
+    "                              object a line, from FILE or standard input\n"
     "  --row N:MAG,PHASE,R,X[,Z0]  row N (1-4): drive magnitude and phase (degrees),\n"
     "                              element R and X, line Z0 (default 50); under\n"
     "                              '--separator ,' separate the fields with ';'\n"
@@ -34,27 +45,32 @@ const char* const DesignOptions =
     "  --uncheck N                 leave row N out of the parallel impedance and\n"
     "                              the search\n"
     "Output:\n"
-    "  --format text|csv|json      default text\n"
+    "  --format text|csv|json      default text; CSV holds one number a field,\n"
+    "                              JSON the window's texts and the numbers\n"
+    "                              behind them\n"
     "  --separator .|,             the decimal separator of input and output texts\n"
     "                              (default: the system's)\n"
     "  --help                      this text\n";
 
 const std::map<QString, const char*> Commands = {
     {QStringLiteral("table"),
-     "Usage: orvet-duna-cli table [DESIGN] [OPTIONS]\n"
+     "Usage: orvet-duna-cli table [DESIGN...] [OPTIONS]\n"
      "Every checked row as the window shows it after \"OK\" and the lengths are set:\n"
      "E, jE, the E hint (magnitude and angle), SWR, Rtr, Xtr, the length in degrees\n"
-     "and in wavelengths; then the parallel impedance of the checked rows.\n"},
+     "and in wavelengths; then the parallel impedance of the checked rows.\n"
+     "CSV: the hint as E_mag and E_deg, every field one number under the\n"
+     "separator. JSON: the texts as shown, and E_value, E_mag, E_deg, ... and the\n"
+     "parallel R_value and X_value as numbers.\n"},
     {QStringLiteral("loci"),
-     "Usage: orvet-duna-cli loci [DESIGN] [OPTIONS]\n"
+     "Usage: orvet-duna-cli loci [DESIGN...] [OPTIONS]\n"
      "The voltage at the line input of each active row for lengths 0, 0.01, ..., 1\n"
      "wavelength (the diagram's loci).\n"},
     {QStringLiteral("profile"),
-     "Usage: orvet-duna-cli profile [DESIGN] [OPTIONS]\n"
+     "Usage: orvet-duna-cli profile [DESIGN...] [OPTIONS]\n"
      "The voltage at the line input of each active row for lengths 0, 0.0001, ..., 1\n"
      "wavelength (the table the search reads).\n"},
     {QStringLiteral("search"),
-     "Usage: orvet-duna-cli search [DESIGN] [--range N] [--window W] [OPTIONS]\n"
+     "Usage: orvet-duna-cli search [DESIGN...] [--range N] [--window W] [OPTIONS]\n"
      "The window's \"Поиск\" from the rows' present lengths: lengths at which the\n"
      "checked rows' input voltages agree. Prints the tolerance and the table after\n"
      "the rows were moved; exit status 1 when there is no solution.\n"
@@ -63,7 +79,7 @@ const std::map<QString, const char*> Commands = {
      "  --window W   search window in steps of 0.0001 wavelength: 200, 300, 500,\n"
      "               1000 or 2500 (default: the design's, else 300)\n"},
     {QStringLiteral("solve"),
-     "Usage: orvet-duna-cli solve [DESIGN] [--top N] [CUT-LIST OPTIONS] [OPTIONS]\n"
+     "Usage: orvet-duna-cli solve [DESIGN...] [--top N] [CUT-LIST OPTIONS] [OPTIONS]\n"
      "The window's \"Все решения\": every place over the whole wavelength where the\n"
      "checked rows' input voltages can be joined, best first. Each solution: its\n"
      "rank, its quality (the largest deviation, %), and every row's position of\n"
@@ -72,7 +88,7 @@ const std::map<QString, const char*> Commands = {
      "there is no solution.\n"
      "  --top N      the best N solutions only (the JSON 'count' is all of them)\n"},
     {QStringLiteral("cutlist"),
-     "Usage: orvet-duna-cli cutlist [DESIGN] [CUT-LIST OPTIONS] [OPTIONS]\n"
+     "Usage: orvet-duna-cli cutlist [DESIGN...] [CUT-LIST OPTIONS] [OPTIONS]\n"
      "The window's \"Длины отрезков\": for every checked row at its present length\n"
      "the electrical length, the whole wavelengths added to reach a minimum, the\n"
      "physical length in metres and feet, and the length to cut with the\n"
@@ -91,13 +107,15 @@ const std::map<QString, const char*> Commands = {
      "                           junction all turn by 180° and stay equal\n"
      "  --export text|csv        print the window's copied text or saved CSV instead\n"},
     {QStringLiteral("drive"),
-     "Usage: orvet-duna-cli drive [DESIGN] --self N:R,X ... --mutual I-J:R,X ... [OPTIONS]\n"
+     "Usage: orvet-duna-cli drive [DESIGN...] --self N:R,X ... --mutual I-J:R,X ... [OPTIONS]\n"
      "The window's \"Сопротивления элементов\": the drive impedance\n"
      "Z_i = sum of Z_ij I_j / I_i of each element (each row whose magnitude is not\n"
      "0) from the currents of the table (current mode only), with each element's\n"
      "input power and its share; \"returns power\" marks a negative resistance.\n"
      "  --self N:R,X      the self impedance of row N's element (ohms)\n"
      "  --mutual I-J:R,X  the mutual impedance of rows I and J (Z_ij = Z_ji)\n"
+     "An element whose current is zero has none (exit status 2). Impedances not\n"
+     "given here come from the design file's \"drive\" section.\n"
      "Every element needs its self impedance and every pair its mutual one. Under\n"
      "'--separator ,' separate R and X with ';'.\n"},
 };
