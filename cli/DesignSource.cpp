@@ -28,7 +28,7 @@ std::string ProblemOf(Design::TReadStatus status)
     case Design::TReadStatus::NewerVersion:
         return "written by a newer version of ORVET-DUNA";
     case Design::TReadStatus::BadField:
-        return "a field is missing, of the wrong type or out of range"; // the field is named beside
+        return "a field is missing, of the wrong type or out of range"; // when no field could be named
     case Design::TReadStatus::Ok:
         break;
     }
