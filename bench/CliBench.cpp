@@ -1,12 +1,19 @@
-// A sweep through orvet-duna-cli in process: 1000 designs (a measured
-// element resistance stepped from 10 to 110 ohm beside a fixed second row),
-// each printed by "table --format csv". The whole sweep should take well
-// under a second.
+// A sweep through orvet-duna-cli: 1000 designs (a measured element
+// resistance stepped from 10 to 110 ohm beside a fixed second row), each
+// printed by "table --format csv". In process, one command line per
+// design; and as a script runs it, the built program once over the 1000
+// designs as JSON Lines. Each sweep should take well under a second.
 #include "CommandLine.h"
+#include "DesignSource.h"
+
+#include "design/DesignJson.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <sstream>
 #include <vector>
@@ -44,6 +51,54 @@ void BM_CliTableCsvSweep1000(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(designs.size()));
 }
 BENCHMARK(BM_CliTableCsvSweep1000)->Unit(benchmark::kMillisecond);
+
+// The same 1000 designs as design objects, one a line.
+QByteArray SweepLines()
+{
+    QByteArray lines;
+    for (int i = 0; i < 1000; ++i) {
+        Duna::Design::TDesign d;
+        d.Separator = '.';
+        d.Rows[1] = {QString::number(1), "0", QString::number(10.0 + i * 0.1, 'f', 1), "-20", "50", true};
+        d.Rows[2] = {"1", "-90", "51", "20", "50", true};
+        Duna::Cli::PlaceLength(d.Rows[1], 0.2239L);
+        Duna::Cli::PlaceLength(d.Rows[2], (1000 + i * 7) / 10000.0L);
+        lines += Duna::Design::DesignToBytes(d, false) + '\n';
+    }
+    return lines;
+}
+
+// orvet-duna-cli table --format csv --separator . --designs sweep.jsonl:
+// the process start, reading and checking every design, and the printing.
+void BM_CliProcessDesignsJsonLines1000(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sweep.jsonl"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(SweepLines()) < 0) {
+        state.SkipWithError("cannot write the designs");
+        return;
+    }
+    file.close();
+    const QStringList args = {QStringLiteral("table"),     QStringLiteral("--format"), QStringLiteral("csv"),
+                              QStringLiteral("--separator"), QStringLiteral("."),    QStringLiteral("--designs"),
+                              path};
+    for (auto _ : state) {
+        QProcess cli;
+        cli.start(QStringLiteral(ORVET_CLI_EXE), args);
+        if (!cli.waitForFinished(60000) || cli.exitCode() != 0) {
+            state.SkipWithError("the sweep failed");
+            break;
+        }
+        // A header and two rows a design.
+        if (cli.readAllStandardOutput().count('\n') != 1 + 2000) {
+            state.SkipWithError("the sweep printed the wrong number of rows");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_CliProcessDesignsJsonLines1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // "solve" of four rows as JSON: the profiles, the ranked solutions and the
 // printing, the whole command a script waits for.

@@ -46,6 +46,23 @@ void Require(bool ok, const char* option, const QString& value, const char* expe
         throw EUsage(std::string("--") + option + " " + Quoted(value) + ": expected " + expected);
 }
 
+// Where the design came from, for a message about one of its fields.
+std::string OriginOf(const TOptions& o) { return o.DesignOrigin.empty() ? std::string("design") : o.DesignOrigin; }
+
+// A value the design gave (no option replaced it): named by its field, with
+// its text as the design holds it.
+void RequireOfDesign(bool ok, const TOptions& o, const QString& field, const QString& typed, const char* expected)
+{
+    if (!ok)
+        throw EUsage("bad " + OriginOf(o) + ": " + field.toStdString() + " " + Quoted(typed) + ": expected " +
+                     expected);
+}
+
+const char* const FrequencyRule = "a frequency in MHz above 0 and at most 30000";
+const char* const AllowanceRule = "millimetres per line end from 0 to 1000";
+const char* const VfRule = "a velocity factor from 0.1 to 1";
+const char* const MinimumRule = "a length in metres from 0 to 10000";
+
 QString KnownCables()
 {
     QStringList names;
@@ -87,21 +104,28 @@ bool HasCutListOptions(const TOptions& o)
 }
 
 // The design's own cut-list section (defaults for a design without one),
-// under the command's separator; options win field by field.
+// under the command's separator; options win field by field. A value the
+// design keeps is checked as strictly as the option that would replace it:
+// the window would only hint at it, a script must not get blank fields.
 CutList::TCutListSettings CutListSettingsFor(const Design::TDesign& design, const TOptions& o)
 {
     const char sep = o.Separator;
+    const CutList::TCutListSettings& typed = design.CutListSettings; // as the design holds them
     CutList::TCutListSettings s = Design::WithSeparator(design, sep).CutListSettings;
     s.HalfWaveToAll = s.HalfWaveToAll || o.Has("half-wave");
     if (o.Has("freq")) {
         s.Frequency = o.Last("freq");
-        Require(CutList::CheckFrequency(s.Frequency, sep).Ok(), "freq", s.Frequency,
-                "a frequency in MHz above 0 and at most 30000");
+        Require(CutList::CheckFrequency(s.Frequency, sep).Ok(), "freq", s.Frequency, FrequencyRule);
+    } else {
+        RequireOfDesign(CutList::CheckFrequency(s.Frequency, sep).Ok(), o, QStringLiteral("cutList.frequency"),
+                        typed.Frequency, FrequencyRule);
     }
     if (o.Has("allowance")) {
         s.Allowance = o.Last("allowance");
-        Require(CutList::CheckAllowance(s.Allowance, sep).Ok(), "allowance", s.Allowance,
-                "millimetres per line end from 0 to 1000");
+        Require(CutList::CheckAllowance(s.Allowance, sep).Ok(), "allowance", s.Allowance, AllowanceRule);
+    } else {
+        RequireOfDesign(CutList::CheckAllowance(s.Allowance, sep).Ok(), o, QStringLiteral("cutList.allowance"),
+                        typed.Allowance, AllowanceRule);
     }
     const auto cables = ByRow(o, "cable");
     const auto vfs = ByRow(o, "vf");
@@ -114,10 +138,19 @@ CutList::TCutListSettings CutListSettingsFor(const Design::TDesign& design, cons
         for (const auto& minimum : {minimums[0], minimums[static_cast<size_t>(r)]}) {
             if (!minimum)
                 continue;
-            Require(CutList::CheckMinimumLength(*minimum, sep).Ok(), "min", *minimum,
-                    "a length in metres from 0 to 10000");
+            Require(CutList::CheckMinimumLength(*minimum, sep).Ok(), "min", *minimum, MinimumRule);
             row.MinimumLength = *minimum;
         }
+        // What the design keeps for the row: its minimum, and its factor
+        // when the cable is "другой" (a listed cable's factor is its own).
+        const size_t at = static_cast<size_t>(r);
+        const QString field = QStringLiteral("cutList.rows[%1].").arg(r - 1);
+        if (!minimums[0] && !minimums[at])
+            RequireOfDesign(CutList::CheckMinimumLength(row.MinimumLength, sep).Ok(), o,
+                            field + QStringLiteral("minimumLength"), typed.Rows[at].MinimumLength, MinimumRule);
+        if (row.Cable == CutList::OtherCable() && !vfs[0] && !vfs[at])
+            RequireOfDesign(CutList::CheckVelocityFactor(row.Vf, sep).Ok(), o, field + QStringLiteral("vf"),
+                            typed.Rows[at].Vf, VfRule);
     }
     return s;
 }
@@ -281,37 +314,20 @@ std::pair<QString, Drive::TImpedanceTexts> SplitImpedance(const char* option, co
     return {value.left(colon), {fields[0], fields[1]}};
 }
 
-std::string FieldName(const Drive::TFieldFault& f)
-{
-    const std::string row = std::to_string(f.Row);
-    const std::string pair = row + "-" + std::to_string(f.Other);
-    switch (f.Field) {
-    case Drive::TField::Magnitude:
-        return "row " + row + ": the current's magnitude";
-    case Drive::TField::Phase:
-        return "row " + row + ": the current's phase";
-    case Drive::TField::SelfR:
-        return "--self " + row + ": R";
-    case Drive::TField::SelfX:
-        return "--self " + row + ": X";
-    case Drive::TField::MutualR:
-        return "--mutual " + pair + ": R";
-    case Drive::TField::MutualX:
-        return "--mutual " + pair + ": X";
-    }
-    return {};
-}
+// Which impedances the command line gave; the others are the design's.
+struct TGivenImpedances {
+    std::array<bool, RowCount + 1> Self{};
+    std::array<bool, Drive::PairCount> Mutual{};
+};
 
-} // namespace
-
-// The design's own impedance texts under the command's separator; options
-// win pair by pair.
-Drive::TDriveSettings DriveSettingsFor(const Design::TDesign& design, const TOptions& o)
+Drive::TDriveSettings ImpedancesFor(const Design::TDesign& design, const TOptions& o, TGivenImpedances& given)
 {
     Drive::TDriveSettings s = Design::WithSeparator(design, o.Separator).DriveSettings;
     for (const QString& v : o.All("self")) {
         const auto [row, z] = SplitImpedance("self", v, o.Separator);
-        s.Self[static_cast<size_t>(ParseRowNumber(row))] = z;
+        const int r = ParseRowNumber(row);
+        s.Self[static_cast<size_t>(r)] = z;
+        given.Self[static_cast<size_t>(r)] = true;
     }
     for (const QString& v : o.All("mutual")) {
         const auto [pair, z] = SplitImpedance("mutual", v, o.Separator);
@@ -323,8 +339,55 @@ Drive::TDriveSettings DriveSettingsFor(const Design::TDesign& design, const TOpt
         if (i == j)
             throw EUsage("--mutual " + Quoted(v) + ": a pair needs two different rows");
         s.MutualOf(i, j) = z;
+        given.Mutual[static_cast<size_t>(Drive::PairIndex(i, j))] = true;
     }
     return s;
+}
+
+// A text of the drive that did not read, named where the user wrote it: the
+// option, or the design's field (a design file's "drive.self[0].r"); an
+// impedance nobody gave is asked for by its option.
+std::string FieldFault(const Drive::TFieldFault& f, const TOptions& o, const TGivenImpedances& given)
+{
+    const std::string row = std::to_string(f.Row);
+    const bool empty = f.Fault == Drive::TTextFault::Empty;
+    const std::string problem = empty ? " is missing" : " is not a number";
+    const bool self = f.Field == Drive::TField::SelfR || f.Field == Drive::TField::SelfX;
+    const bool r = f.Field == Drive::TField::SelfR || f.Field == Drive::TField::MutualR;
+    switch (f.Field) {
+    case Drive::TField::Magnitude:
+        return "row " + row + ": the current's magnitude" + problem;
+    case Drive::TField::Phase:
+        return "row " + row + ": the current's phase" + problem;
+    default:
+        break;
+    }
+    const std::string option = self ? "--self " + row : "--mutual " + row + "-" + std::to_string(f.Other);
+    const std::string part = r ? "R" : "X";
+    const bool byOption = self ? given.Self[static_cast<size_t>(f.Row)]
+                               : given.Mutual[static_cast<size_t>(Drive::PairIndex(f.Row, f.Other))];
+    if (byOption || o.DesignOrigin.empty())
+        return option + ": " + part + problem;
+    const QString field = self ? QStringLiteral("drive.self[%1].").arg(f.Row - 1)
+                               : QStringLiteral("drive.mutual.%1-%2.").arg(f.Row).arg(f.Other);
+    const QString key = r ? QStringLiteral("r") : QStringLiteral("x");
+    if (empty)
+        return option + ": " + part + " is missing: " + (field + key).toStdString() + " of the " + o.DesignOrigin +
+               " is empty";
+    const Drive::TImpedanceTexts& typed =
+        self ? o.Design.DriveSettings.Self[static_cast<size_t>(f.Row)] : o.Design.DriveSettings.MutualOf(f.Row, f.Other);
+    return "bad " + o.DesignOrigin + ": " + (field + key).toStdString() + " " + Quoted(r ? typed.R : typed.X) +
+           ": expected a number of ohms";
+}
+
+} // namespace
+
+// The design's own impedance texts under the command's separator; options
+// win pair by pair.
+Drive::TDriveSettings DriveSettingsFor(const Design::TDesign& design, const TOptions& o)
+{
+    TGivenImpedances given;
+    return ImpedancesFor(design, o, given);
 }
 
 int DriveCommand(const TOptions& o, std::ostream& out)
@@ -332,17 +395,24 @@ int DriveCommand(const TOptions& o, std::ostream& out)
     // The table's texts under the command's separator, as the window reads
     // them under the one in force.
     const Design::TDesign design = Design::WithSeparator(o.Design, o.Separator);
-    const Drive::TDriveSettings settings = DriveSettingsFor(o.Design, o);
+    TGivenImpedances given;
+    const Drive::TDriveSettings settings = ImpedancesFor(o.Design, o, given);
     if (!design.CurrentMode)
         throw EUsage("drive impedances need the element currents: the design drives voltages (use --mode current)");
     const std::vector<Drive::TElementTexts> elements = Drive::ElementsOf(design);
     if (elements.size() < 2)
         throw EUsage("drive impedances need at least two elements (rows whose magnitude is not 0)");
-    const Drive::TDriveOutcome outcome = Drive::EvaluateDrive(elements, settings, o.Separator);
-    if (!outcome.Faults.empty()) {
-        const Drive::TFieldFault& f = outcome.Faults.front();
-        throw EUsage(FieldName(f) + (f.Fault == Drive::TTextFault::Empty ? " is missing" : " is not a number"));
+    // An element is a row whose magnitude is not the text "0": "0.0" is
+    // one, and Z_i = sum of Z_ij I_j / I_i has no value for it.
+    for (const Drive::TElementTexts& e : elements) {
+        long double magnitude = 1;
+        if (Drive::ReadNumber(e.Magnitude, o.Separator, magnitude) == Drive::TTextFault::None && magnitude == 0)
+            throw EUsage("element " + std::to_string(e.Row) + ": zero current (magnitude " + Quoted(e.Magnitude) +
+                         "): its drive impedance Z = sum of Z_ij I_j / I_i has no value");
     }
+    const Drive::TDriveOutcome outcome = Drive::EvaluateDrive(elements, settings, o.Separator);
+    if (!outcome.Faults.empty())
+        throw EUsage(FieldFault(outcome.Faults.front(), o, given));
 
     TTable t;
     t.Columns = {QStringLiteral("row"),   QStringLiteral("R"),     QStringLiteral("X"),

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <iostream>
+#include <istream>
 #include <ostream>
 
 namespace Duna::Cli {
@@ -17,18 +19,23 @@ inline constexpr int ExitBadInput = 2;   // bad usage or bad input, one line on 
 
 class TCommandLine {
 public:
-    TCommandLine(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
+    // in: where "--designs -" reads its JSON Lines.
+    TCommandLine(std::ostream& out, std::ostream& err, std::istream& in) : m_out(out), m_err(err), m_in(in) {}
+    TCommandLine(std::ostream& out, std::ostream& err) : TCommandLine(out, err, std::cin) {}
     // args without the program name; returns the exit status.
     int Execute(const QStringList& args);
 
 private:
-    int Table(const TOptions& o);
-    int Loci(const TOptions& o);
-    int Profile(const TOptions& o);
-    int Search(const TOptions& o);
+    // One design's command, printed to out.
+    int Run(const TOptions& o, std::ostream& out);
+    int Table(const TOptions& o, std::ostream& out);
+    int Loci(const TOptions& o, std::ostream& out);
+    int Profile(const TOptions& o, std::ostream& out);
+    int Search(const TOptions& o, std::ostream& out);
 
     std::ostream& m_out;
     std::ostream& m_err;
+    std::istream& m_in;
 };
 
 // The default decimal separator: the system's, as the window uses.

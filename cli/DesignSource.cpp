@@ -1,4 +1,5 @@
 #include "DesignSource.h"
+#include "Quoting.h"
 
 #include "eval/SliderGrid.h"
 
@@ -14,8 +15,6 @@ namespace Duna::Cli {
 
 namespace {
 
-std::string Quoted(const QString& s) { return "'" + s.toStdString() + "'"; }
-
 // The reader's problem texts are Russian, for the window's message box;
 // the command line speaks English, so its line says what kind of problem
 // it is.
@@ -29,7 +28,7 @@ std::string ProblemOf(Design::TReadStatus status)
     case Design::TReadStatus::NewerVersion:
         return "written by a newer version of ORVET-DUNA";
     case Design::TReadStatus::BadField:
-        return "a field is missing, of the wrong type or out of range";
+        return "a field is missing, of the wrong type or out of range"; // when no field could be named
     case Design::TReadStatus::Ok:
         break;
     }
@@ -77,11 +76,34 @@ std::pair<int, QString> ParseLength(const QString& value)
     return {ParseRowNumber(value.left(colon)), value.mid(colon + 1)};
 }
 
+std::string FileOrigin(const QString& path) { return "design file " + Quoted(path); }
+
+std::string LineOrigin(qint64 line, const QString& source)
+{
+    return "design on line " + std::to_string(line) + " of " + (source == QStringLiteral("-") ? "stdin" : Quoted(source));
+}
+
+std::string BadDesign(const std::string& origin, const Design::TReadOutcome& outcome)
+{
+    const Design::TBadField& bad = outcome.Bad;
+    if (outcome.Status == Design::TReadStatus::BadField && !bad.Field.isEmpty())
+        return "bad " + origin + ": field " + Quoted(bad.Field) + " " + bad.Rule.toStdString();
+    return "bad " + origin + ": " + ProblemOf(outcome.Status);
+}
+
 Design::TDesign ReadDesign(const QString& path)
 {
     const Design::TReadOutcome outcome = Design::ReadDesignFile(path);
     if (!outcome.Ok())
-        throw EUsage("bad design file " + Quoted(path) + ": " + ProblemOf(outcome.Status));
+        throw EUsage(BadDesign(FileOrigin(path), outcome));
+    return outcome.Design;
+}
+
+Design::TDesign ReadDesignJson(const QByteArray& json, const std::string& origin)
+{
+    const Design::TReadOutcome outcome = Design::DesignFromBytes(json);
+    if (!outcome.Ok())
+        throw EUsage(BadDesign(origin, outcome));
     return outcome.Design;
 }
 
@@ -118,6 +140,11 @@ Design::TDesign ComposeDesign(const std::optional<QString>& file, const TInlineD
             throw EUsage("cannot open design file " + Quoted(*file) + ": not a readable file");
         design = ReadDesign(*file);
     }
+    return ComposeDesign(design, in, sep);
+}
+
+Design::TDesign ComposeDesign(Design::TDesign design, const TInlineDesign& in, char sep)
+{
     // The design's texts keep the separator they were typed under; a text
     // from the command line is rewritten to it (a number text holds at most
     // one separator and nothing else that could be mistaken for it).

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "design/Design.h"
+#include "design/DesignJson.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace Duna::Cli {
 
@@ -39,13 +42,27 @@ TInlineDesign::TRow ParseRow(const QString& value, char sep);
 std::pair<int, QString> ParseLength(const QString& value);
 int ParseRowNumber(const QString& text);
 
+// Where a design came from, for the user's messages: "design file 'a.duna'"
+// or "design on line 3 of 'sweep.jsonl'".
+std::string FileOrigin(const QString& path);
+std::string LineOrigin(qint64 line, const QString& source);
+
+// The line for a design the reader refused: the origin, then what is wrong
+// and, for a bad field, which one and what it must be.
+std::string BadDesign(const std::string& origin, const Design::TReadOutcome& outcome);
+
 // Reads a design file as the window opens it; throws EUsage naming the
 // file and, in English, what is wrong with it.
 Design::TDesign ReadDesign(const QString& path);
+// One design object of JSON Lines (the design file's JSON); throws EUsage
+// naming the origin.
+Design::TDesign ReadDesignJson(const QByteArray& json, const std::string& origin);
 
 // The design a command works on: the file's (or an empty table) with the
 // command line's inputs put over it. Throws EUsage.
 Design::TDesign ComposeDesign(const std::optional<QString>& file, const TInlineDesign& inline_, char sep);
+// The same over a design already read.
+Design::TDesign ComposeDesign(Design::TDesign design, const TInlineDesign& inline_, char sep);
 
 // Places a length as the window's controls would reach it: the full range,
 // the slider at the whole hundredths, then the spin button's fine steps,

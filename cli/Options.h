@@ -4,6 +4,7 @@
 
 #include "DesignSource.h"
 #include "Output.h"
+#include "Quoting.h"
 
 #include "design/Design.h"
 #include "eval/FeedSession.h"
@@ -13,12 +14,16 @@
 
 #include <map>
 #include <optional>
+#include <string>
 
 namespace Duna::Cli {
 
 struct TOptions {
     QString Command;
     std::optional<QString> DesignFile;
+    // Where the design came from, for a message about its content: "design
+    // file 'a.duna'", "design on line 3 of stdin"; empty for an inline one.
+    std::string DesignOrigin;
     TFormat Format = TFormat::Text;
     char Separator = '.';
     TInlineDesign Inline;
@@ -41,8 +46,6 @@ struct TOptions {
         return all.isEmpty() ? QString() : all.last();
     }
 };
-
-std::string Quoted(const QString& s);
 
 // The table as the window shows it after "OK" and the lengths; throws
 // EUsage where the window would compute nothing or stop at its guard.

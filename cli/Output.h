@@ -34,6 +34,9 @@ std::string TextTable(const TTable& table, char sep);
 // A header line, then one line per row; a field holding a comma, a quote or
 // a line break is quoted.
 std::string CsvTable(const TTable& table, char sep);
+// A field of a CSV line: quoted when it holds a comma, a quote or a line
+// break.
+QString CsvField(const QString& text);
 // The rows as an array of objects keyed by the column names.
 QJsonArray JsonRows(const TTable& table);
 std::string JsonText(const QJsonObject& object);

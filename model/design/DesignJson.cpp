@@ -22,11 +22,12 @@ constexpr long double LongestLength = 1.0001L;
 constexpr long double ShortestLength = -0.0001L;
 constexpr int SearchWindows[] = {200, 300, 500, 1000, 2500};
 
-TReadOutcome Failure(TReadStatus status, const QString& problem)
+TReadOutcome Failure(TReadStatus status, const QString& problem, const TBadField& bad = {})
 {
     TReadOutcome out;
     out.Status = status;
     out.Problem = problem;
+    out.Bad = bad;
     return out;
 }
 
@@ -58,15 +59,17 @@ using TMigration = QJsonObject (*)(QJsonObject);
 constexpr TMigration Migrations[] = {&AddCutList, &AddDrive};
 static_assert(std::size(Migrations) == FormatVersion - 1, "one migration per older version");
 
-std::optional<TRowDesign> ReadRow(const QJsonValue& value, int r, QString& problem)
+std::optional<TRowDesign> ReadRow(const QJsonValue& value, int r, QString& problem, TBadField& bad)
 {
     const QString where = QStringLiteral("строка %1").arg(r);
+    const QString path = ListPath(QString(), QStringLiteral("rows"), r - 1);
     if (!value.isObject()) {
         problem = where + QStringLiteral(": должна быть объектом JSON");
+        bad = {path, QStringLiteral("must be a JSON object")};
         return std::nullopt;
     }
     const QJsonObject object = value.toObject();
-    TFieldReader f(object, where);
+    TFieldReader f(object, where, path);
     TRowDesign row;
     row.Magnitude = f.Text(QStringLiteral("magnitude"));
     row.Phase = f.Text(QStringLiteral("phase"));
@@ -77,21 +80,25 @@ std::optional<TRowDesign> ReadRow(const QJsonValue& value, int r, QString& probl
     row.MinArrow = f.Integer(QStringLiteral("rangeMin"), 0, 9);
     row.MaxArrow = f.Integer(QStringLiteral("rangeMax"), 1, 10);
     if (!f.Failed() && row.MinArrow >= row.MaxArrow)
-        f.Fail(QStringLiteral("поле «rangeMin» должно быть меньше «rangeMax»"));
+        f.Fail(QStringLiteral("поле «rangeMin» должно быть меньше «rangeMax»"), QStringLiteral("rangeMin"),
+               QStringLiteral("must be less than rangeMax"));
     row.Slider = f.Integer(QStringLiteral("slider"), 0, 100);
     row.FineCount = f.Integer(QStringLiteral("fineCount"), 0, 100);
     const QString length = f.Text(QStringLiteral("lineLen"));
     if (!f.Failed()) {
         const std::optional<long double> v = ParseExactNumber(length);
         if (!v)
-            f.Fail(QStringLiteral("поле «lineLen» должно быть точным шестнадцатеричным числом вида 0x1p-2"));
+            f.Fail(QStringLiteral("поле «lineLen» должно быть точным шестнадцатеричным числом вида 0x1p-2"),
+                   QStringLiteral("lineLen"), QStringLiteral("must be an exact hexadecimal number such as 0x1p-2"));
         else if (*v < ShortestLength || *v > LongestLength)
-            f.Fail(QStringLiteral("поле «lineLen» вне пределов 0…1 длины волны"));
+            f.Fail(QStringLiteral("поле «lineLen» вне пределов 0…1 длины волны"), QStringLiteral("lineLen"),
+                   QStringLiteral("must be from 0 to 1 wavelength"));
         else
             row.LineLen = *v;
     }
     if (f.Failed()) {
         problem = f.Problem();
+        bad = f.Bad();
         return std::nullopt;
     }
     return row;
@@ -148,7 +155,7 @@ TReadOutcome DesignFromJson(const QJsonObject& original)
         TFieldReader f(object, QString());
         const int version = f.Integer(QStringLiteral("version"), 1, 1 << 30);
         if (f.Failed())
-            return Failure(TReadStatus::BadField, f.Problem());
+            return Failure(TReadStatus::BadField, f.Problem(), f.Bad());
         if (version > FormatVersion)
             return Failure(TReadStatus::NewerVersion,
                            QStringLiteral("файл записан более новой версией программы (версия формата %1; "
@@ -168,7 +175,8 @@ TReadOutcome DesignFromJson(const QJsonObject& original)
         else if (separator == QStringLiteral("."))
             d.Separator = '.';
         else
-            f.Fail(QStringLiteral("поле «separator» должно быть \",\" или \".\""));
+            f.Fail(QStringLiteral("поле «separator» должно быть \",\" или \".\""), QStringLiteral("separator"),
+                   QStringLiteral("must be \",\" or \".\""));
     }
     d.CurrentMode = f.Choice(QStringLiteral("driveMode"), {"current", "voltage"}) == 0;
     d.LenAsFraction = f.Choice(QStringLiteral("lengthUnit"), {"degrees", "wavelengths"}) == 1;
@@ -177,34 +185,37 @@ TReadOutcome DesignFromJson(const QJsonObject& original)
     const int window = f.Integer(QStringLiteral("searchWindow"), 0, 2500);
     if (!f.Failed()) {
         if (std::find(std::begin(SearchWindows), std::end(SearchWindows), window) == std::end(SearchWindows))
-            f.Fail(QStringLiteral("поле «searchWindow» должно быть 200, 300, 500, 1000 или 2500"));
+            f.Fail(QStringLiteral("поле «searchWindow» должно быть 200, 300, 500, 1000 или 2500"),
+                   QStringLiteral("searchWindow"), QStringLiteral("must be 200, 300, 500, 1000 or 2500"));
         d.SearchWindow = window;
     }
     d.ColouredBy = f.Integer(QStringLiteral("colouredBy"), 0, RowCount);
     const auto rows = f.Field(QStringLiteral("rows"));
     if (f.Failed())
-        return Failure(TReadStatus::BadField, f.Problem());
+        return Failure(TReadStatus::BadField, f.Problem(), f.Bad());
     if (!rows->isArray() || rows->toArray().size() != RowCount)
-        return Failure(TReadStatus::BadField, QStringLiteral("поле «rows» должно быть списком из 4 строк"));
+        return Failure(TReadStatus::BadField, QStringLiteral("поле «rows» должно быть списком из 4 строк"),
+                       {QStringLiteral("rows"), QStringLiteral("must be a list of 4 entries")});
     const QJsonArray array = rows->toArray();
+    QString problem;
+    TBadField bad;
     for (int r = 1; r <= RowCount; ++r) {
-        QString problem;
-        const std::optional<TRowDesign> row = ReadRow(array.at(r - 1), r, problem);
+        const std::optional<TRowDesign> row = ReadRow(array.at(r - 1), r, problem, bad);
         if (!row)
-            return Failure(TReadStatus::BadField, problem);
+            return Failure(TReadStatus::BadField, problem, bad);
         d.Rows[r] = *row;
     }
     for (const QString& section : {CutListSection, DriveSection})
         if (!object.contains(section))
-            return Failure(TReadStatus::BadField, QStringLiteral("нет поля ") + Quoted(section));
-    QString problem;
-    const auto cutList = CutListFromJson(object.value(CutListSection), problem);
+            return Failure(TReadStatus::BadField, QStringLiteral("нет поля ") + Quoted(section),
+                           {section, QStringLiteral("is missing")});
+    const auto cutList = CutListFromJson(object.value(CutListSection), problem, bad);
     if (!cutList)
-        return Failure(TReadStatus::BadField, problem);
+        return Failure(TReadStatus::BadField, problem, bad);
     d.CutListSettings = *cutList;
-    const auto drive = DriveFromJson(object.value(DriveSection), problem);
+    const auto drive = DriveFromJson(object.value(DriveSection), problem, bad);
     if (!drive)
-        return Failure(TReadStatus::BadField, problem);
+        return Failure(TReadStatus::BadField, problem, bad);
     d.DriveSettings = *drive;
     TReadOutcome out;
     out.Design = d;

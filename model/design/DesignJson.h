@@ -5,6 +5,7 @@
 #pragma once
 
 #include "design/Design.h"
+#include "design/FieldReader.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -31,6 +32,8 @@ struct TReadOutcome {
     TReadStatus Status = TReadStatus::Ok;
     // What is wrong, in Russian, for a message box; empty when Ok.
     QString Problem;
+    // For BadField, the field and its rule in English for the command line.
+    TBadField Bad;
     // Complete and checked when Ok; the defaults otherwise.
     TDesign Design;
 

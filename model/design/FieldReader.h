@@ -1,6 +1,8 @@
 // The checks of the fields of a design file's JSON objects, shared by the
 // sections: each check names the field and the place of the object, and
-// the first failure is the one reported.
+// the first failure is the one reported. A failure is told twice: in
+// Russian for the window's message box, and as the field's JSON path with
+// its rule in English for the command line (see TBadField).
 #pragma once
 
 #include <QJsonArray>
@@ -20,13 +22,36 @@ inline constexpr int LongestText = 32767;
 
 inline QString Quoted(const QString& name) { return QStringLiteral("«") + name + QStringLiteral("»"); }
 
+// Where a design's JSON went wrong, for the command line: the field's path
+// from the top of the file ("rows[0].lineLen", "cutList.rows[2].vf") and
+// what is wrong with it in English ("is missing", "must be true or false").
+struct TBadField {
+    QString Field;
+    QString Rule;
+};
+
+// "rows[0]" for the first entry of rows.
+inline QString ListPath(const QString& path, const QString& name, int index)
+{
+    return (path.isEmpty() ? name : path + QLatin1Char('.') + name) + QStringLiteral("[%1]").arg(index);
+}
+
 // The checks of one JSON object; the first failure is kept with its text.
 class TFieldReader {
 public:
-    TFieldReader(const QJsonObject& object, QString where) : m_object(object), m_where(std::move(where)) {}
+    // where names the object in Russian ("строка 2"), path in the JSON
+    // ("rows[1]"; empty at the top).
+    TFieldReader(const QJsonObject& object, QString where, QString path = QString())
+        : m_object(object), m_where(std::move(where)), m_path(std::move(path))
+    {
+    }
 
     bool Failed() const { return !m_problem.isEmpty(); }
     const QString& Problem() const { return m_problem; }
+    const TBadField& Bad() const { return m_bad; }
+
+    // The path of a field of this object.
+    QString PathOf(const QString& name) const { return m_path.isEmpty() ? name : m_path + QLatin1Char('.') + name; }
 
     std::optional<QJsonValue> Field(const QString& name)
     {
@@ -34,7 +59,7 @@ public:
             return std::nullopt;
         const auto it = m_object.constFind(name);
         if (it == m_object.constEnd()) {
-            Fail(QStringLiteral("нет поля ") + Quoted(name));
+            Fail(QStringLiteral("нет поля ") + Quoted(name), name, QStringLiteral("is missing"));
             return std::nullopt;
         }
         return *it;
@@ -47,12 +72,14 @@ public:
             return lo;
         const double d = v->toDouble();
         if (!v->isDouble() || std::floor(d) != d) {
-            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть целым числом"));
+            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть целым числом"), name,
+                 QStringLiteral("must be a whole number from %1 to %2").arg(lo).arg(hi));
             return lo;
         }
         if (d < lo || d > hi) {
             Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" вне пределов ") + QString::number(lo) +
-                 QStringLiteral("…") + QString::number(hi));
+                     QStringLiteral("…") + QString::number(hi),
+                 name, QStringLiteral("must be a whole number from %1 to %2").arg(lo).arg(hi));
             return lo;
         }
         return static_cast<int>(d);
@@ -62,7 +89,8 @@ public:
     {
         const auto v = Field(name);
         if (v && !v->isBool())
-            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть true или false"));
+            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть true или false"), name,
+                 QStringLiteral("must be true or false"));
         return v && v->toBool();
     }
 
@@ -72,7 +100,8 @@ public:
         if (!v)
             return {};
         if (!v->isString()) {
-            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть текстом"));
+            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть текстом"), name,
+                 QStringLiteral("must be a text"));
             return {};
         }
         const QString t = v->toString();
@@ -80,11 +109,13 @@ public:
         // control characters.
         for (QChar c : t)
             if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-                Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" содержит управляющие символы"));
+                Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" содержит управляющие символы"), name,
+                     QStringLiteral("must be a text without control characters"));
                 return {};
             }
         if (t.size() > LongestText) {
-            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" слишком длинное"));
+            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" слишком длинное"), name,
+                 QStringLiteral("must be a text of at most %1 characters").arg(LongestText));
             return {};
         }
         return t;
@@ -105,7 +136,8 @@ public:
             ++i;
         }
         Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть одним из: ") +
-             quoted.join(QStringLiteral(", ")));
+                 quoted.join(QStringLiteral(", ")),
+             name, QStringLiteral("must be one of ") + quoted.join(QStringLiteral(", ")));
         return 0;
     }
 
@@ -116,7 +148,8 @@ public:
         if (!v)
             return {};
         if (!v->isObject()) {
-            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть объектом JSON"));
+            Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть объектом JSON"), name,
+                 QStringLiteral("must be a JSON object"));
             return {};
         }
         return v->toObject();
@@ -130,22 +163,28 @@ public:
             return {};
         if (!v->isArray() || v->toArray().size() != count) {
             Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть списком из %1 ").arg(count) +
-                 what);
+                     what,
+                 name, QStringLiteral("must be a list of %1 entries").arg(count));
             return {};
         }
         return v->toArray();
     }
 
-    void Fail(const QString& what)
+    // what in Russian; name the field (of this object) and rule in English.
+    void Fail(const QString& what, const QString& name, const QString& rule)
     {
-        if (!Failed())
-            m_problem = m_where.isEmpty() ? what : m_where + QStringLiteral(": ") + what;
+        if (Failed())
+            return;
+        m_problem = m_where.isEmpty() ? what : m_where + QStringLiteral(": ") + what;
+        m_bad = {PathOf(name), rule};
     }
 
 private:
     const QJsonObject& m_object;
     QString m_where;
+    QString m_path;
     QString m_problem;
+    TBadField m_bad;
 };
 
 } // namespace Duna::Design

@@ -34,18 +34,21 @@ QJsonObject ImpedanceToJson(const Drive::TImpedanceTexts& z)
     return o;
 }
 
-// An R and X object; where names it in a problem.
-bool ReadImpedance(const QJsonValue& value, const QString& where, Drive::TImpedanceTexts& z, QString& problem)
+// An R and X object; where names it in a problem, path in the JSON.
+bool ReadImpedance(const QJsonValue& value, const QString& where, const QString& path, Drive::TImpedanceTexts& z,
+                   QString& problem, TBadField& bad)
 {
     if (!value.isObject()) {
         problem = where + QStringLiteral(": должна быть объектом JSON");
+        bad = {path, QStringLiteral("must be a JSON object")};
         return false;
     }
     const QJsonObject object = value.toObject();
-    TFieldReader f(object, where);
+    TFieldReader f(object, where, path);
     z.R = f.Text(QStringLiteral("r"));
     z.X = f.Text(QStringLiteral("x"));
     problem = f.Problem();
+    bad = f.Bad();
     return !f.Failed();
 }
 
@@ -72,14 +75,15 @@ QJsonObject CutListToJson(const CutList::TCutListSettings& s)
     return o;
 }
 
-std::optional<CutList::TCutListSettings> CutListFromJson(const QJsonValue& value, QString& problem)
+std::optional<CutList::TCutListSettings> CutListFromJson(const QJsonValue& value, QString& problem, TBadField& bad)
 {
     if (!value.isObject()) {
         problem = QStringLiteral("поле ") + Quoted(CutListSection) + QStringLiteral(" должно быть объектом JSON");
+        bad = {CutListSection, QStringLiteral("must be a JSON object")};
         return std::nullopt;
     }
     const QJsonObject object = value.toObject();
-    TFieldReader f(object, Section(CutListSection));
+    TFieldReader f(object, Section(CutListSection), CutListSection);
     CutList::TCutListSettings s;
     s.Frequency = f.Text(QStringLiteral("frequency"));
     s.Allowance = f.Text(QStringLiteral("allowance"));
@@ -87,13 +91,15 @@ std::optional<CutList::TCutListSettings> CutListFromJson(const QJsonValue& value
     const QJsonArray rows = f.List(Rows, RowCount, QStringLiteral("строк"));
     for (int r = 1; r <= RowCount && !f.Failed(); ++r) {
         const QString where = Section(CutListSection) + QStringLiteral(", строка %1").arg(r);
+        const QString path = ListPath(CutListSection, Rows, r - 1);
         const QJsonValue rowValue = rows.at(r - 1);
         if (!rowValue.isObject()) {
             problem = where + QStringLiteral(": должна быть объектом JSON");
+            bad = {path, QStringLiteral("must be a JSON object")};
             return std::nullopt;
         }
         const QJsonObject rowObject = rowValue.toObject();
-        TFieldReader g(rowObject, where);
+        TFieldReader g(rowObject, where, path);
         CutList::TRowCable& row = s.Rows[r];
         const QString cable = g.Text(QStringLiteral("cable"));
         if (!g.Failed()) {
@@ -101,17 +107,20 @@ std::optional<CutList::TCutListSettings> CutListFromJson(const QJsonValue& value
             if (index)
                 row.Cable = *index;
             else
-                g.Fail(QStringLiteral("поле «cable»: нет кабеля ") + Quoted(cable) + QStringLiteral(" в списке"));
+                g.Fail(QStringLiteral("поле «cable»: нет кабеля ") + Quoted(cable) + QStringLiteral(" в списке"),
+                       QStringLiteral("cable"), QStringLiteral("must name a cable of the list"));
         }
         row.Vf = g.Text(QStringLiteral("vf"));
         row.MinimumLength = g.Text(QStringLiteral("minimumLength"));
         if (g.Failed()) {
             problem = g.Problem();
+            bad = g.Bad();
             return std::nullopt;
         }
     }
     if (f.Failed()) {
         problem = f.Problem();
+        bad = f.Bad();
         return std::nullopt;
     }
     return s;
@@ -130,26 +139,29 @@ QJsonObject DriveToJson(const Drive::TDriveSettings& s)
     return o;
 }
 
-std::optional<Drive::TDriveSettings> DriveFromJson(const QJsonValue& value, QString& problem)
+std::optional<Drive::TDriveSettings> DriveFromJson(const QJsonValue& value, QString& problem, TBadField& bad)
 {
     if (!value.isObject()) {
         problem = QStringLiteral("поле ") + Quoted(DriveSection) + QStringLiteral(" должно быть объектом JSON");
+        bad = {DriveSection, QStringLiteral("must be a JSON object")};
         return std::nullopt;
     }
     const QJsonObject object = value.toObject();
-    TFieldReader f(object, Section(DriveSection));
+    TFieldReader f(object, Section(DriveSection), DriveSection);
     const QJsonArray self = f.List(Self, RowCount, QStringLiteral("строк"));
     const QJsonObject mutual = f.Object(Mutual);
     if (f.Failed()) {
         problem = f.Problem();
+        bad = f.Bad();
         return std::nullopt;
     }
     Drive::TDriveSettings s;
     for (int r = 1; r <= RowCount; ++r)
-        if (!ReadImpedance(self.at(r - 1), Section(DriveSection) + QStringLiteral(", строка %1").arg(r), s.Self[r],
-                           problem))
+        if (!ReadImpedance(self.at(r - 1), Section(DriveSection) + QStringLiteral(", строка %1").arg(r),
+                           ListPath(DriveSection, Self, r - 1), s.Self[r], problem, bad))
             return std::nullopt;
-    TFieldReader pairs(mutual, Section(DriveSection) + QStringLiteral(", поле ") + Quoted(Mutual));
+    const QString mutualPath = DriveSection + QLatin1Char('.') + Mutual;
+    TFieldReader pairs(mutual, Section(DriveSection) + QStringLiteral(", поле ") + Quoted(Mutual), mutualPath);
     bool ok = true;
     ForEachPair([&](int i, int j) {
         if (!ok)
@@ -157,11 +169,12 @@ std::optional<Drive::TDriveSettings> DriveFromJson(const QJsonValue& value, QStr
         const auto v = pairs.Field(PairKey(i, j));
         if (!v) {
             problem = pairs.Problem();
+            bad = pairs.Bad();
             ok = false;
             return;
         }
-        ok = ReadImpedance(*v, Section(DriveSection) + QStringLiteral(", пара ") + PairKey(i, j), s.MutualOf(i, j),
-                           problem);
+        ok = ReadImpedance(*v, Section(DriveSection) + QStringLiteral(", пара ") + PairKey(i, j),
+                           pairs.PathOf(PairKey(i, j)), s.MutualOf(i, j), problem, bad);
     });
     if (!ok)
         return std::nullopt;

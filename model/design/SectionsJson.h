@@ -5,6 +5,7 @@
 
 #include "cutlist/CutList.h"
 #include "drive/DriveSettings.h"
+#include "design/FieldReader.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -21,12 +22,12 @@ inline const QString DriveSection = QStringLiteral("drive");
 // The cable is kept by its name as listed, so a file still means the same
 // cable if the list grows or its order changes.
 QJsonObject CutListToJson(const CutList::TCutListSettings& settings);
-// Nothing, and problem set, when a field is missing, of the wrong type or
-// out of range.
-std::optional<CutList::TCutListSettings> CutListFromJson(const QJsonValue& value, QString& problem);
+// Nothing, and problem and bad set, when a field is missing, of the wrong
+// type or out of range.
+std::optional<CutList::TCutListSettings> CutListFromJson(const QJsonValue& value, QString& problem, TBadField& bad);
 
 QJsonObject DriveToJson(const Drive::TDriveSettings& settings);
-std::optional<Drive::TDriveSettings> DriveFromJson(const QJsonValue& value, QString& problem);
+std::optional<Drive::TDriveSettings> DriveFromJson(const QJsonValue& value, QString& problem, TBadField& bad);
 
 // The number texts with ',' and '.' swapped (see SwapSeparator).
 CutList::TCutListSettings SwappedSeparator(CutList::TCutListSettings settings);

@@ -155,9 +155,9 @@ TEST(CliArrayCommands, EveryBadUsageIsStatusTwoAndOneLine)
         {"drive --mutual 1:1,1 " + Coupled, "--mutual '1:1,1': expected I-J:R,X"},
         {"drive --mutual 2-2:1,1 " + Coupled, "--mutual '2-2:1,1': a pair needs two different rows"},
         {"drive --self 0:1,1 " + Coupled, "row number '0' is not 1 to 4"},
-        // A zero current: the complex division's own error.
+        // A zero current: the element is named, not the division.
         {"drive --separator . --row 1:1,0,0,0 --row 2:0.0,-90,0,0 --self 1:1,1 --self 2:1,1 --mutual 1-2:1,1",
-         "Floating point division by zero"},
+         "element 2: zero current (magnitude '0.0'): its drive impedance Z = sum of Z_ij I_j / I_i has no value"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.args.toStdString());

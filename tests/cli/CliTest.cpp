@@ -42,12 +42,13 @@ TEST(CliOutput, ArgumentRowsGiveExactOutput)
          "R_par  X_par\n"
          " 25.7   17.3\n"},
         // Under a decimal comma the fields are separated by ';' and every
-        // text holding a comma is quoted.
+        // number holding a comma is quoted; one number a field, unpadded,
+        // the hint as its magnitude and angle.
         {"table as CSV with a decimal comma",
          "table --format csv --separator , --row 1:1;0;21;-20;50 --row 2:1;-90;51;20;50 --length 1:0,2239", 0,
-         "row,E,jE,E_hint,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
-         "1,\"3,4284\",\"46,064\",\"46,1914  85,7435\",\"2,83\",\"43,484\",\"50,271\",\"80,60\",\"0,2239\",\" 25,7\",\" 17,3\"\n"
-         "2,\"20,000\",\"-51,000\",\"54,781  -68,587\",\"1,48\",\"51,000\",\"20,000\",\"0,00\",\"0,0000\",\" 25,7\",\" 17,3\"\n"},
+         "row,E,jE,E_mag,E_deg,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
+         "1,\"3,4284\",\"46,064\",\"46,1914\",\"85,7435\",\"2,83\",\"43,484\",\"50,271\",\"80,60\",\"0,2239\",\"25,7\",\"17,3\"\n"
+         "2,\"20,000\",\"-51,000\",\"54,781\",\"-68,587\",\"1,48\",\"51,000\",\"20,000\",\"0,00\",\"0,0000\",\"25,7\",\"17,3\"\n"},
         // An unchecked row is not printed and not joined; a length of one
         // wavelength is the slider's end.
         {"unchecked row and full length",
@@ -60,9 +61,9 @@ TEST(CliOutput, ArgumentRowsGiveExactOutput)
         {"search finds", "search --separator . --row 1:1,0,50,0 --row 2:1,-90,50,0 --length 1:0.01 --length 2:0.255 "
                          "--range 4 --window 2500 --format csv",
          0,
-         "row,E,jE,E_hint,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par,tolerance\n"
-         "1,49.901,3.1395,50.000  3.600,1.00,50.000,0.0000,3.60,0.0100, 25.0,\"0,00\",2.50%\n"
-         "2,49.905,3.0768,50.000  3.528,1.00,50.000,0.0000,93.53,0.2598, 25.0,\"0,00\",2.50%\n"},
+         "row,E,jE,E_mag,E_deg,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par,tolerance\n"
+         "1,49.901,3.1395,50.000,3.600,1.00,50.000,0.0000,3.60,0.0100,25.0,0.00,2.50\n"
+         "2,49.905,3.0768,50.000,3.528,1.00,50.000,0.0000,93.53,0.2598,25.0,0.00,2.50\n"},
         {"search finds nothing", QStringLiteral("search --separator . ") + IssueRows, 1, "no solution\n"},
         {"search finds nothing, JSON", QStringLiteral("search --format json --separator . ") + IssueRows, 1,
          "{\n    \"found\": false\n}\n"},
@@ -108,7 +109,6 @@ TEST(CliUsage, EveryBadUsageIsStatusTwoAndOneLine)
         {"table --range 1", "orvet-duna-cli: unknown option '--range' for table\n"},
         {"table --row", "orvet-duna-cli: option '--row' needs a value\n"},
         {"table /nonexistent/design.odd", "orvet-duna-cli: cannot open design file '/nonexistent/design.odd': no such file\n"},
-        {"table a.odd b.odd", "orvet-duna-cli: unexpected argument 'b.odd' (one design file at most)\n"},
         {"table --row 1-1,0,50,0", "orvet-duna-cli: --row '1-1,0,50,0': expected ROW:MAG,PHASE,R,X[,Z0]\n"},
         {"table --row 1:1,0,50", "orvet-duna-cli: --row '1:1,0,50': expected 4 or 5 fields (MAG,PHASE,R,X[,Z0])\n"},
         {"table --row 1:1,0,50,0,50,7", nullptr},
@@ -139,8 +139,10 @@ TEST(CliUsage, EveryBadUsageIsStatusTwoAndOneLine)
          "orvet-duna-cli: a value has more than five digits: use realistic values\n"},
         {"search --row 1:1,0,50,0", "orvet-duna-cli: the search needs at least two checked rows\n"},
         {"search --row 1:1,0,50,0 --row 2:1,0,50,0 --uncheck 2", "orvet-duna-cli: the search needs at least two checked rows\n"},
-        {"table --row 1:1,0,0,0,0 --length 1:0.1", "orvet-duna-cli: Invalid floating point operation\n"},
-        {"table --mode voltage --row 1:1,0,0,0", "orvet-duna-cli: Floating point division by zero\n"},
+        // An arithmetic fault names the row it happened in.
+        {"table --row 1:1,0,0,0,0 --length 1:0.1", "orvet-duna-cli: row 1: Invalid floating point operation\n"},
+        {"table --mode voltage --row 1:1,0,50,0 --row 3:1,0,0,0",
+         "orvet-duna-cli: row 3: Floating point division by zero\n"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.args);
@@ -170,17 +172,17 @@ TEST(CliDesignFile, IsTheBaseAndTheCommandLineWins)
     CliRun r = Execute({QStringLiteral("table"), path, QStringLiteral("--separator"), QStringLiteral("."),
                         QStringLiteral("--format"), QStringLiteral("csv")});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "row,E,jE,E_hint,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
-                     "1,100.00,0.0000,100.00  0.00,1.00,50.000,0.0000,0.00,0.0000, 16.7,\"0,00\"\n"
-                     "2,25.000,0.0000,25.000  0.000,2.00,25.000,0.0000,0.00,0.0000, 16.7,\"0,00\"\n");
+    EXPECT_EQ(r.out, "row,E,jE,E_mag,E_deg,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
+                     "1,100.00,0.0000,100.00,0.00,1.00,50.000,0.0000,0.00,0.0000,16.7,0.00\n"
+                     "2,25.000,0.0000,25.000,0.000,2.00,25.000,0.0000,0.00,0.0000,16.7,0.00\n");
 
     r = Execute({QStringLiteral("table"), path, QStringLiteral("--separator"), QStringLiteral("."),
                  QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--row"),
                  QStringLiteral("2:1.0,0,50.0,0")});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "row,E,jE,E_hint,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
-                     "1,100.00,0.0000,100.00  0.00,1.00,50.000,0.0000,0.00,0.0000, 25.0,\"0,00\"\n"
-                     "2,50.000,0.0000,50.000  0.000,1.00,50.000,0.0000,0.00,0.0000, 25.0,\"0,00\"\n");
+    EXPECT_EQ(r.out, "row,E,jE,E_mag,E_deg,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
+                     "1,100.00,0.0000,100.00,0.00,1.00,50.000,0.0000,0.00,0.0000,25.0,0.00\n"
+                     "2,50.000,0.0000,50.000,0.000,1.00,50.000,0.0000,0.00,0.0000,25.0,0.00\n");
 
     // A bad field: the file's JSON with one row's length removed.
     QJsonObject json = Duna::Design::DesignToJson(d);
@@ -191,6 +193,15 @@ TEST(CliDesignFile, IsTheBaseAndTheCommandLineWins)
     first.remove(first.keys().last());
     rows[0] = first;
     json.insert(QStringLiteral("rows"), rows);
+    QJsonObject sliderJson = Duna::Design::DesignToJson(d);
+    QJsonArray sliderRows = sliderJson.value(QStringLiteral("rows")).toArray();
+    QJsonObject second = sliderRows[1].toObject();
+    second.insert(QStringLiteral("slider"), 101);
+    sliderRows[1] = second;
+    sliderJson.insert(QStringLiteral("rows"), sliderRows);
+    const QByteArray slider = QJsonDocument(sliderJson).toJson();
+    QByteArray cable = Duna::Design::DesignToBytes(d);
+    cable.replace("RG-213", "RG-6");
     QJsonObject newer = Duna::Design::DesignToJson(d);
     newer.insert(QStringLiteral("version"), Duna::Design::FormatVersion + 1);
 
@@ -204,7 +215,10 @@ TEST(CliDesignFile, IsTheBaseAndTheCommandLineWins)
         {"empty.duna", QByteArray(), "not an ORVET-DUNA design file"},
         {"other.duna", QByteArray("{\"format\": \"something-else\", \"version\": 1}"), "not an ORVET-DUNA design file"},
         {"newer.duna", QJsonDocument(newer).toJson(), "written by a newer version of ORVET-DUNA"},
-        {"field.duna", QJsonDocument(json).toJson(), "a field is missing, of the wrong type or out of range"},
+        // The field by its place in the JSON and what it must be.
+        {"field.duna", QJsonDocument(json).toJson(), "field 'rows[0].z0' is missing"},
+        {"slider.duna", slider, "field 'rows[1].slider' must be a whole number from 0 to 100"},
+        {"cable.duna", cable, "field 'cutList.rows[0].cable' must name a cable of the list"},
     };
     for (const BadFile& b : bad) {
         SCOPED_TRACE(b.name);
@@ -316,8 +330,8 @@ TEST(CliExecutable, RunsWithoutAnyGuiLibrary)
     ASSERT_TRUE(cli.waitForFinished(30000));
     EXPECT_EQ(cli.exitCode(), 0);
     EXPECT_EQ(cli.readAllStandardOutput().toStdString(),
-              "row,E,jE,E_hint,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
-              "1,50.000,0.0000,50.000  0.000,1.00,50.000,0.0000,0.00,0.0000, 50.0,\"0,00\"\n");
+              "row,E,jE,E_mag,E_deg,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
+              "1,50.000,0.0000,50.000,0.000,1.00,50.000,0.0000,0.00,0.0000,50.0,0.00\n");
     cli.start(QStringLiteral(ORVET_CLI_EXE), Args("table --row 1:1,0"));
     ASSERT_TRUE(cli.waitForFinished(30000));
     EXPECT_EQ(cli.exitCode(), 2);

@@ -152,6 +152,9 @@ TEST(DesignJson, EveryMissingFieldIsNamed)
         const TReadOutcome out = ReadChanged([&](QJsonObject& o) { SetRowField(o, 3, key, QJsonValue::Undefined); });
         ASSERT_EQ(out.Status, TReadStatus::BadField) << key.toStdString();
         EXPECT_EQ(out.Problem, QStringLiteral("строка 3: нет поля «%1»").arg(key));
+        // The command line names it by its place in the JSON.
+        EXPECT_EQ(out.Bad.Field, QStringLiteral("rows[2].") + key);
+        EXPECT_EQ(out.Bad.Rule, QStringLiteral("is missing"));
     }
 }
 
@@ -206,6 +209,11 @@ TEST(DesignJson, WrongTypesAndValuesAreRefusedWithTheirField)
         EXPECT_EQ(out.Status, TReadStatus::BadField) << c.key << " " << c.problem;
         EXPECT_TRUE(out.Problem.startsWith(QString::fromUtf8(c.problem)))
             << out.Problem.toStdString() << " / " << c.problem;
+        // The same field by its JSON path, for the command line; the order
+        // of the range arrows is a fault of the lower one.
+        const QString field = QString::fromUtf8(c.problem).contains(QStringLiteral("меньше")) ? QStringLiteral("rangeMin") : key;
+        EXPECT_EQ(out.Bad.Field, c.row == 0 ? field : QStringLiteral("rows[%1].").arg(c.row - 1) + field) << c.problem;
+        EXPECT_TRUE(out.Bad.Rule.startsWith(QStringLiteral("must "))) << out.Bad.Rule.toStdString();
     }
 }
 

@@ -169,6 +169,17 @@ TEST(DesignSections, BrokenFieldsAreRefusedWithTheirPlace)
         EXPECT_EQ(out.Status, TReadStatus::BadField) << c.path;
         EXPECT_TRUE(out.Problem.startsWith(QString::fromUtf8(c.problem))) << out.Problem.toStdString();
         EXPECT_EQ(out.Design, TDesign{}) << c.path;
+        // The command line's name of the field: its JSON path, list places
+        // in brackets ("cutList/rows/1/cable" is "cutList.rows[1].cable").
+        QString field;
+        for (const QString& step : QString::fromLatin1(c.path).split(QLatin1Char('/'))) {
+            bool index = false;
+            step.toInt(&index);
+            field += index ? QLatin1Char('[') + step + QLatin1Char(']') : (field.isEmpty() ? step : QLatin1Char('.') + step);
+        }
+        EXPECT_EQ(out.Bad.Field, field) << c.path;
+        EXPECT_EQ(out.Bad.Rule, c.value.isUndefined() ? QStringLiteral("is missing") : out.Bad.Rule) << c.path;
+        EXPECT_FALSE(out.Bad.Rule.isEmpty()) << c.path;
     }
     // A version-2 file must have the section version 2 added.
     const TReadOutcome out = DesignFromBytes(OldFile(2, "."));

@@ -1,0 +1,140 @@
+#include "DesignBatch.h"
+
+#include "CommandLine.h"
+#include "DesignSource.h"
+#include "Quoting.h"
+
+#include "design/DesignJson.h"
+
+#include "NumberText.h"
+#include "XMat.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <fstream>
+#include <sstream>
+
+namespace Duna::Cli {
+
+namespace {
+
+// The design's name in text output: the quoted path, or "line N".
+std::string TextLabel(const QJsonValue& label)
+{
+    if (label.isString())
+        return Quoted(label.toString());
+    return "line " + std::to_string(label.toInteger());
+}
+
+QString CsvLabel(const QJsonValue& label)
+{
+    return label.isString() ? label.toString() : QString::number(label.toInteger());
+}
+
+} // namespace
+
+void TDesignBatch::RunFile(const QString& path)
+{
+    const TOptions& o = m_base;
+    RunOne(FileOrigin(path), path, [&] { return ComposeDesign(std::optional<QString>(path), o.Inline, o.Separator); });
+}
+
+void TDesignBatch::RunLines(const QString& source, std::istream& in)
+{
+    const bool stdinSource = source == QStringLiteral("-");
+    std::ifstream file;
+    if (!stdinSource) {
+        file.open(source.toLocal8Bit().toStdString(), std::ios::binary);
+        if (!file) {
+            Fail({}, "cannot open designs file " + Quoted(source));
+            return;
+        }
+    }
+    std::istream& lines = stdinSource ? in : file;
+    std::string line;
+    qint64 number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        const QByteArray json = QByteArray::fromStdString(line).trimmed();
+        if (json.isEmpty())
+            continue; // a blank line (the last one, say) is no design
+        const std::string origin = LineOrigin(number, source);
+        RunOne(origin, number, [&] {
+            Design::TDesign design = ReadDesignJson(json, origin);
+            return ComposeDesign(design, m_base.Inline, m_base.Separator);
+        });
+    }
+    if (lines.bad())
+        Fail({}, "cannot read designs from " + (stdinSource ? std::string("stdin") : Quoted(source)));
+}
+
+int TDesignBatch::Status() const
+{
+    if (m_failed || m_designs == 0)
+        return ExitBadInput;
+    return m_noSolution ? ExitNoSolution : ExitOk;
+}
+
+void TDesignBatch::RunOne(const std::string& origin, const QJsonValue& label,
+                          const std::function<Design::TDesign()>& read)
+{
+    ++m_designs;
+    try {
+        TOptions o = m_base;
+        if (label.isString())
+            o.DesignFile = label.toString();
+        o.DesignOrigin = origin;
+        o.Design = read();
+        std::ostringstream out;
+        const int status = m_run(o, out);
+        if (status == ExitNoSolution)
+            m_noSolution = true;
+        Emit(o, label, out.str());
+    } catch (const EUsage& e) {
+        Fail(origin, e.what());
+    } catch (const Platform::EConvertError& e) {
+        Fail(origin, e.what());
+    } catch (const XMat::EMathError& e) {
+        Fail(origin, e.what());
+    }
+}
+
+void TDesignBatch::Fail(const std::string& origin, const std::string& message)
+{
+    m_failed = true;
+    // A message about the design's content names it already.
+    const bool named = origin.empty() || message.find(origin) != std::string::npos;
+    m_err << "orvet-duna-cli: " << OneLine(named ? message : origin + ": " + message) << "\n";
+}
+
+void TDesignBatch::Emit(const TOptions& o, const QJsonValue& label, const std::string& output)
+{
+    // The cut list's export texts are the window's own: shown as text.
+    const bool exported = o.Has("export");
+    if (o.Format == TFormat::Json && !exported) {
+        QJsonObject record = QJsonDocument::fromJson(QByteArray::fromStdString(output)).object();
+        record.insert(QStringLiteral("design"), label);
+        m_out << QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString() << "\n";
+        return;
+    }
+    if (o.Format == TFormat::Csv && !exported) {
+        const QStringList lines = QString::fromStdString(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (lines.isEmpty())
+            return;
+        if (lines.first() != m_header) {
+            m_header = lines.first();
+            m_out << "design," << m_header.toStdString() << "\n";
+        }
+        const std::string design = CsvField(CsvLabel(label)).toStdString();
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            m_out << design << "," << lines[i].toStdString() << "\n";
+        return;
+    }
+    if (!m_first)
+        m_out << "\n";
+    m_first = false;
+    m_out << "design " << TextLabel(label) << "\n" << output;
+}
+
+} // namespace Duna::Cli

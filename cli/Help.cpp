@@ -1,0 +1,131 @@
+#include "Help.h"
+
+#include <map>
+
+namespace Duna::Cli {
+
+namespace {
+
+const char* const General =
+    "Usage: orvet-duna-cli COMMAND [DESIGN...] [--designs FILE|-] [OPTIONS]\n"
+    "The feed-line answers of ORVET-DUNA without a window.\n"
+    "\n"
+    "Commands:\n"
+    "  table    every checked row as the window shows it, and the parallel impedance\n"
+    "  loci     the 101 locus points (lengths 0 to 1 wavelength) of each active row\n"
+    "  profile  the 10001-point voltage profile of each active row\n"
+    "  search   the equal-voltage search from the present lengths\n"
+    "  solve    every junction over the whole wavelength, ranked\n"
+    "  cutlist  the cable to cut for each checked row at its present length\n"
+    "  drive    the elements' drive impedances from self and mutual impedances\n"
+    "\n"
+    "'orvet-duna-cli COMMAND --help' describes a command and its options.\n"
+    "Exit status: 0 success, 1 no solution (search, solve), 2 bad usage or bad input.\n"
+    "Several designs run one after the other, each printed as one record named\n"
+    "by its design; a bad one is reported and the others still run.\n";
+
+const char* const DesignOptions =
+    "Design (a design file saved by the window, then these, which win over it):\n"
+    "  DESIGN...                   design files; with more than one, or with\n"
+    "                              --designs, every design gives a record: CSV\n"
+    "                              with a leading 'design' column, JSON Lines\n"
+    "                              with a 'design' field, text with a header\n"
+    "                              line per design (the file's path, or the\n"
+    "                              line number); a bad design is reported with\n"
+    "                              its file or line, exit status 2 at the end\n"
+    "  --designs FILE|-            designs as JSON Lines, one design file's JSON\n"
+    "                              object a line, from FILE or standard input\n"
+    "  --row N:MAG,PHASE,R,X[,Z0]  row N (1-4): drive magnitude and phase (degrees),\n"
+    "                              element R and X, line Z0 (default 50); under\n"
+    "                              '--separator ,' separate the fields with ';'\n"
+    "  --mode current|voltage      the drive is the element's current or voltage\n"
+    "  --length N:L                row N's line length in wavelengths (0 to 1, in\n"
+    "                              steps of 0.0001), reached as the window's slider\n"
+    "                              and spin button reach it; default 0\n"
+    "  --uncheck N                 leave row N out of the parallel impedance and\n"
+    "                              the search\n"
+    "Output:\n"
+    "  --format text|csv|json      default text; CSV holds one number a field,\n"
+    "                              JSON the window's texts and the numbers\n"
+    "                              behind them\n"
+    "  --separator .|,             the decimal separator of input and output texts\n"
+    "                              (default: the system's)\n"
+    "  --help                      this text\n";
+
+const std::map<QString, const char*> Commands = {
+    {QStringLiteral("table"),
+     "Usage: orvet-duna-cli table [DESIGN...] [OPTIONS]\n"
+     "Every checked row as the window shows it after \"OK\" and the lengths are set:\n"
+     "E, jE, the E hint (magnitude and angle), SWR, Rtr, Xtr, the length in degrees\n"
+     "and in wavelengths; then the parallel impedance of the checked rows.\n"
+     "CSV: the hint as E_mag and E_deg, every field one number under the\n"
+     "separator. JSON: the texts as shown, and E_value, E_mag, E_deg, ... and the\n"
+     "parallel R_value and X_value as numbers.\n"},
+    {QStringLiteral("loci"),
+     "Usage: orvet-duna-cli loci [DESIGN...] [OPTIONS]\n"
+     "The voltage at the line input of each active row for lengths 0, 0.01, ..., 1\n"
+     "wavelength (the diagram's loci).\n"},
+    {QStringLiteral("profile"),
+     "Usage: orvet-duna-cli profile [DESIGN...] [OPTIONS]\n"
+     "The voltage at the line input of each active row for lengths 0, 0.0001, ..., 1\n"
+     "wavelength (the table the search reads).\n"},
+    {QStringLiteral("search"),
+     "Usage: orvet-duna-cli search [DESIGN...] [--range N] [--window W] [OPTIONS]\n"
+     "The window's \"Поиск\" from the rows' present lengths: lengths at which the\n"
+     "checked rows' input voltages agree. Prints the tolerance and the table after\n"
+     "the rows were moved; exit status 1 when there is no solution.\n"
+     "  --range N    tolerance range: 0 = 0.05-0.2 %, 1 = 0.3-0.5 %, 2 = 0.6-1.0 %,\n"
+     "               3 = 1.25-2.0 %, 4 = 2.5-10 % (default: the design's, else 0)\n"
+     "  --window W   search window in steps of 0.0001 wavelength: 200, 300, 500,\n"
+     "               1000 or 2500 (default: the design's, else 300)\n"},
+    {QStringLiteral("solve"),
+     "Usage: orvet-duna-cli solve [DESIGN...] [--top N] [CUT-LIST OPTIONS] [OPTIONS]\n"
+     "The window's \"Все решения\": every place over the whole wavelength where the\n"
+     "checked rows' input voltages can be joined, best first. Each solution: its\n"
+     "rank, its quality (the largest deviation, %), and every row's position of\n"
+     "the profile table and length in wavelengths and degrees; with any cut-list\n"
+     "option (see 'cutlist --help') also the physical length. Exit status 1 when\n"
+     "there is no solution.\n"
+     "  --top N      the best N solutions only (the JSON 'count' is all of them)\n"},
+    {QStringLiteral("cutlist"),
+     "Usage: orvet-duna-cli cutlist [DESIGN...] [CUT-LIST OPTIONS] [OPTIONS]\n"
+     "The window's \"Длины отрезков\": for every checked row at its present length\n"
+     "the electrical length, the whole wavelengths added to reach a minimum, the\n"
+     "physical length in metres and feet, and the length to cut with the\n"
+     "connector allowance.\n"
+     "Cut-list options (an option for one row, N:VALUE, wins over one for all):\n"
+     "  --freq MHZ               operating frequency (default 3.55)\n"
+     "  --cable [N:]NAME         cable of the list (default RG-213): RG-213, RG-58,\n"
+     "                           РК 50-7-11, RG-8X, Aircell 7, LMR-400,\n"
+     "                           Ленточная 450 Ом, Воздушная двухпроводная\n"
+     "  --vf [N:]V               another cable of velocity factor V (0.1 to 1)\n"
+     "  --min [N:]METRES         the line must reach this far (whole wavelengths\n"
+     "                           are added; up to 8)\n"
+     "  --allowance MM           connector allowance per line end\n"
+     "  --half-wave              add half a wavelength to every line, as the\n"
+     "                           window's \"+λ/2 ко всем\" does: the voltages at the\n"
+     "                           junction all turn by 180° and stay equal\n"
+     "  --export text|csv        print the window's copied text or saved CSV instead\n"},
+    {QStringLiteral("drive"),
+     "Usage: orvet-duna-cli drive [DESIGN...] --self N:R,X ... --mutual I-J:R,X ... [OPTIONS]\n"
+     "The window's \"Сопротивления элементов\": the drive impedance\n"
+     "Z_i = sum of Z_ij I_j / I_i of each element (each row whose magnitude is not\n"
+     "0) from the currents of the table (current mode only), with each element's\n"
+     "input power and its share; \"returns power\" marks a negative resistance.\n"
+     "  --self N:R,X      the self impedance of row N's element (ohms)\n"
+     "  --mutual I-J:R,X  the mutual impedance of rows I and J (Z_ij = Z_ji)\n"
+     "An element whose current is zero has none (exit status 2). Impedances not\n"
+     "given here come from the design file's \"drive\" section.\n"
+     "Every element needs its self impedance and every pair its mutual one. Under\n"
+     "'--separator ,' separate R and X with ';'.\n"},
+};
+
+} // namespace
+
+std::string GeneralHelp() { return General; }
+
+bool IsCommand(const QString& command) { return Commands.count(command) > 0; }
+
+std::string CommandHelp(const QString& command) { return std::string(Commands.at(command)) + DesignOptions; }
+
+} // namespace Duna::Cli

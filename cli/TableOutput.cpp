@@ -1,0 +1,185 @@
+#include "TableOutput.h"
+
+#include "DesignSource.h"
+#include "Options.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "XMat.h"
+
+namespace Duna::Cli {
+
+namespace {
+
+const QString RowKey = QStringLiteral("row");
+
+// The window's texts of a row, with their names.
+struct TNamedText {
+    const char* Name;
+    QString Eval::TRowTexts::*Text;
+};
+const TNamedText RowTexts[] = {
+    {"E", &Eval::TRowTexts::E},           {"jE", &Eval::TRowTexts::JE},
+    {"E_hint", &Eval::TRowTexts::EHint},  {"SWR", &Eval::TRowTexts::SWR},
+    {"Rtr", &Eval::TRowTexts::Rtr},       {"Xtr", &Eval::TRowTexts::Xtr},
+    {"L_deg", &Eval::TRowTexts::LengthDegrees}, {"L_wl", &Eval::TRowTexts::LengthWavelengths},
+};
+
+double Degrees(long double radians) { return static_cast<double>(radians * 180.0L / XMat::Pi); }
+
+std::string Text(const Eval::TTableView& view, char sep, const std::optional<QString>& tolerance)
+{
+    TTable t;
+    for (const TNamedText& n : RowTexts)
+        t.Columns << QString::fromLatin1(n.Name);
+    t.Columns.prepend(RowKey);
+    for (int r = 1; r <= RowCount; ++r) {
+        if (!view.Rows[r].Checked)
+            continue;
+        std::vector<TCell> cells = {r};
+        for (const TNamedText& n : RowTexts)
+            cells.push_back(view.Rows[r].Texts.*n.Text);
+        t.Rows.push_back(cells);
+    }
+    std::string out;
+    if (tolerance)
+        out += "tolerance: " + tolerance->toStdString() + "\n";
+    out += TextTable(t, sep);
+    TTable parallel;
+    parallel.Columns = {QStringLiteral("R_par"), QStringLiteral("X_par")};
+    parallel.Rows.push_back({view.Parallel.R, view.Parallel.X});
+    return out + "\n" + TextTable(parallel, sep);
+}
+
+std::string Csv(const Eval::TTableView& view, char sep, const std::optional<QString>& tolerance)
+{
+    TTable t;
+    t.Columns = {RowKey,
+                 QStringLiteral("E"),
+                 QStringLiteral("jE"),
+                 QStringLiteral("E_mag"),
+                 QStringLiteral("E_deg"),
+                 QStringLiteral("SWR"),
+                 QStringLiteral("Rtr"),
+                 QStringLiteral("Xtr"),
+                 QStringLiteral("L_deg"),
+                 QStringLiteral("L_wl"),
+                 QStringLiteral("R_par"),
+                 QStringLiteral("X_par")};
+    if (tolerance)
+        t.Columns << QStringLiteral("tolerance");
+    for (int r = 1; r <= RowCount; ++r) {
+        if (!view.Rows[r].Checked)
+            continue;
+        const Eval::TRowTexts& x = view.Rows[r].Texts;
+        // The hint is the magnitude and the angle two blanks apart.
+        const QStringList hint = x.EHint.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        std::vector<TCell> cells = {r, MachineNumber(x.E, sep), MachineNumber(x.JE, sep)};
+        for (int i = 0; i < 2; ++i)
+            cells.push_back(i < hint.size() ? MachineNumber(hint[i], sep) : QString());
+        for (const QString* text : {&x.SWR, &x.Rtr, &x.Xtr, &x.LengthDegrees, &x.LengthWavelengths})
+            cells.push_back(MachineNumber(*text, sep));
+        cells.push_back(MachineNumber(view.Parallel.R, sep));
+        cells.push_back(MachineNumber(view.Parallel.X, sep));
+        if (tolerance)
+            cells.push_back(MachineNumber(*tolerance, sep));
+        t.Rows.push_back(cells);
+    }
+    return CsvTable(t, sep);
+}
+
+std::string Json(const Eval::TTableView& view, char sep, const std::optional<QString>& tolerance)
+{
+    QJsonArray rows;
+    for (int r = 1; r <= RowCount; ++r) {
+        const Eval::TRowView& v = view.Rows[r];
+        if (!v.Checked)
+            continue;
+        const Eval::TRowTexts& x = v.Texts;
+        QJsonObject row{{RowKey, r}};
+        for (const TNamedText& n : RowTexts)
+            row.insert(QString::fromLatin1(n.Name), x.*n.Text);
+        // The length held, and the numbers behind the texts.
+        row.insert(QStringLiteral("length"), static_cast<double>(v.LineLen));
+        row.insert(QStringLiteral("E_value"), static_cast<double>(x.W.Re));
+        row.insert(QStringLiteral("jE_value"), static_cast<double>(x.W.Im));
+        row.insert(QStringLiteral("E_mag"), static_cast<double>(x.W.Modulus));
+        row.insert(QStringLiteral("E_deg"), Degrees(x.W.Phase));
+        row.insert(QStringLiteral("SWR_value"), static_cast<double>(x.Swr));
+        row.insert(QStringLiteral("Rtr_value"), static_cast<double>(x.Zin.Re));
+        row.insert(QStringLiteral("Xtr_value"), static_cast<double>(x.Zin.Im));
+        row.insert(QStringLiteral("L_deg_value"), static_cast<double>(v.LineLen * 360.0L));
+        row.insert(QStringLiteral("L_wl_value"), static_cast<double>(v.LineLen));
+        rows.append(row);
+    }
+    QJsonObject o;
+    o.insert(QStringLiteral("rows"), rows);
+    o.insert(QStringLiteral("parallel"), QJsonObject{{QStringLiteral("R"), view.Parallel.R},
+                                                     {QStringLiteral("X"), view.Parallel.X},
+                                                     {QStringLiteral("R_value"), static_cast<double>(view.Parallel.Sum.Re)},
+                                                     {QStringLiteral("X_value"), static_cast<double>(view.Parallel.Sum.Im)}});
+    if (tolerance) {
+        o.insert(QStringLiteral("found"), true);
+        o.insert(QStringLiteral("tolerance"), *tolerance);
+        o.insert(QStringLiteral("tolerance_value"), MachineNumber(*tolerance, '.').toDouble());
+    }
+    (void)sep;
+    return JsonText(o);
+}
+
+} // namespace
+
+QString MachineNumber(const QString& text, char sep)
+{
+    QString t = text.trimmed();
+    if (t.endsWith(QLatin1Char('%')))
+        t.chop(1);
+    for (QChar& c : t)
+        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
+            c = QLatin1Char(sep);
+    return t;
+}
+
+std::string FormatTable(const Eval::TTableView& view, TFormat format, char sep, const std::optional<QString>& tolerance)
+{
+    switch (format) {
+    case TFormat::Json:
+        return Json(view, sep, tolerance);
+    case TFormat::Csv:
+        return Csv(view, sep, tolerance);
+    case TFormat::Text:
+        break;
+    }
+    return Text(view, sep, tolerance);
+}
+
+Eval::TTableView CheckedView(const Eval::TFeedSession& session, char sep)
+{
+    if (!session.Calculated())
+        throw EUsage("row 1 has no drive: the window computes nothing until row 1 has one");
+    Eval::TTableView view;
+    try {
+        view = Eval::ShowTable(session, sep);
+    } catch (const XMat::EMathError& e) {
+        // Name the row: the first whose line formula fails, at "OK" (length
+        // 0) or at its length, as the window evaluates them.
+        for (int r = 1; r <= RowCount; ++r) {
+            if (!session.Active(r))
+                continue;
+            for (const long double length : {0.0L, session.LineLen[r]}) {
+                try {
+                    Eval::EvaluateRowTexts(session.FeedRows[r], session.LineZ0[r], length, session.CurrentMode, sep);
+                } catch (const XMat::EMathError&) {
+                    throw EUsage("row " + std::to_string(r) + ": " + e.what());
+                }
+            }
+        }
+        throw EUsage(std::string("the parallel impedance: ") + e.what());
+    }
+    if (view.DoesNotFit)
+        throw EUsage("a value has more than five digits: use realistic values");
+    return view;
+}
+
+} // namespace Duna::Cli
