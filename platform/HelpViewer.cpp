@@ -25,8 +25,8 @@ QWidget* NewViewer(QWidget* parent, const QString& text)
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->setWindowTitle(ApplicationTitle() + QStringLiteral(" — Справка"));
     viewer->resize(640, 560);
-    // Narrower or lower than this the text is hard to follow; a smaller
-    // screen still gets it that large.
+    // Beside the program's window on a small screen it may open smaller
+    // than asked, but not below this: narrower the text is hard to follow.
     viewer->setMinimumSize(360, 240);
     auto* layout = new QVBoxLayout(viewer);
     auto* browser = new QTextBrowser(viewer);
