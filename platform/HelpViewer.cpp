@@ -1,11 +1,13 @@
 #include "HelpViewer.h"
 
 #include "Application.h"
+#include "SideWindow.h"
 
-#include <QDialogButtonBox>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -21,16 +23,21 @@ QWidget* NewViewer(QWidget* parent, const QString& text)
 {
     auto* viewer = new QWidget(parent, Qt::Window);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setWindowTitle(ApplicationTitle() + QStringLiteral(" — Help"));
+    viewer->setWindowTitle(ApplicationTitle() + QStringLiteral(" — Справка"));
     viewer->resize(640, 560);
+    // Beside the program's window on a small screen it may open smaller
+    // than asked, but not below this: narrower the text is hard to follow.
+    viewer->setMinimumSize(360, 240);
     auto* layout = new QVBoxLayout(viewer);
     auto* browser = new QTextBrowser(viewer);
     browser->setMarkdown(text);
     browser->setOpenExternalLinks(false);
     layout->addWidget(browser);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, viewer);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, viewer, &QWidget::close);
-    layout->addWidget(buttons);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(NewCloseButton(viewer));
+    layout->addLayout(buttons);
+    MakeSideWindow(viewer);
     return viewer;
 }
 
@@ -49,12 +56,7 @@ QWidget* ShowHelpContents(QWidget* parent, const QString& helpFile)
         g_viewer = NewViewer(parent, QString::fromUtf8(file.readAll()));
     }
     QWidget* viewer = g_viewer;
-    if (viewer->isMinimized())
-        viewer->showNormal();
-    else
-        viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
+    ShowSideWindow(viewer);
     return viewer;
 }
 

@@ -1,6 +1,7 @@
 // The cut-list window.
 #include "DunamainXP.h"
 
+#include "SideWindows.h"
 #include "cutlist/CutListWindow.h"
 
 namespace Duna {
@@ -10,9 +11,7 @@ void TForm1::CutListClick(QObject*)
 {
     CutListWindow* w = CutListWindowOf(*this);
     w->Refresh();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    ShowSideWindow(*this, w);
 }
 
 } // namespace Duna

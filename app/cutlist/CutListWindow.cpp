@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "NumberText.h"
+#include "SideWindow.h"
 #include "Ui.h"
 
 #include <QCheckBox>
@@ -49,6 +50,7 @@ CutListWindow::CutListWindow(TForm1* form) : QWidget(form, Qt::Window), m_form(f
     setObjectName(QStringLiteral("CutListWindow"));
     setWindowTitle(QStringLiteral("Длины отрезков"));
     CreateControls();
+    Platform::MakeSideWindow(this, Table);
     SetSettings(DefaultSettings(Platform::DecimalSeparator()));
 
     // Follow the table for as long as this window lives.
@@ -143,7 +145,7 @@ void CutListWindow::CreateControls()
     buttons->addStretch();
     CopyButton = new QPushButton(QStringLiteral("Копировать"), this);
     SaveButton = new QPushButton(QStringLiteral("Сохранить…"), this);
-    CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    CloseButton = Platform::NewCloseButton(this);
     buttons->addWidget(CopyButton);
     buttons->addWidget(SaveButton);
     buttons->addWidget(CloseButton);
@@ -154,7 +156,6 @@ void CutListWindow::CreateControls()
     connect(HalfWaveBox, &QCheckBox::clicked, this, Guarded([this] { Refresh(); }));
     connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyClick(); }));
     connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveClick(); }));
-    connect(CloseButton, &QPushButton::clicked, this, Guarded([this] { close(); }));
 
     resize(860, 520);
 }

@@ -1,6 +1,7 @@
 // The element drive impedance window.
 #include "DriveWindow.h"
 #include "DunamainXP.h"
+#include "SideWindows.h"
 
 namespace Duna {
 
@@ -11,9 +12,7 @@ void TForm1::DriveImpedancesClick(QObject*)
     if (!w)
         w = new TDriveWindow(*this);
     w->FollowTable();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    ShowSideWindow(*this, w);
 }
 
 } // namespace Duna

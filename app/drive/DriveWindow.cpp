@@ -4,6 +4,7 @@
 
 #include "Controls.h"
 #include "NumberText.h"
+#include "SideWindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -106,6 +107,7 @@ TDriveWindow::TDriveWindow(TForm1& form) : QDialog(&form), m_form(form), m_store
     setWindowTitle(QStringLiteral("Сопротивления элементов"));
     setModal(false);
     CreateControls();
+    Platform::MakeSideWindow(this);
     ShowSettings();
 
     // Follow the table while the window is up: evaluations and Reset, the

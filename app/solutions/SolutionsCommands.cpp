@@ -1,5 +1,6 @@
 // The window of all solutions.
 #include "DunamainXP.h"
+#include "SideWindows.h"
 #include "SolutionsWindow.h"
 
 namespace Duna {
@@ -11,9 +12,7 @@ void TForm1::AllSolutionsClick(QObject*)
     if (w == nullptr)
         w = new TSolutionsWindow(this);
     w->Refresh();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    ShowSideWindow(*this, w);
 }
 
 } // namespace Duna

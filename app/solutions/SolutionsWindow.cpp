@@ -9,8 +9,10 @@
 
 #include "Application.h"
 #include "NumberText.h"
+#include "SideWindow.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -51,7 +53,13 @@ TSolutionsWindow::TSolutionsWindow(TForm1* form)
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
     layout->addWidget(Table);
     ApplyButton = new QPushButton(QStringLiteral("Применить"), this);
-    layout->addWidget(ApplyButton, 0, Qt::AlignRight);
+    CloseButton = NewCloseButton(this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ApplyButton);
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+    MakeSideWindow(this, Table);
     connect(ApplyButton, &QPushButton::clicked, this, [this] {
         RunHandler([this] { Apply(Table->currentRow()); });
     });

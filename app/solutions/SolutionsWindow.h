@@ -40,6 +40,7 @@ public:
     QLabel* Note = nullptr;
     QTableWidget* Table = nullptr;
     QPushButton* ApplyButton = nullptr;
+    QPushButton* CloseButton = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

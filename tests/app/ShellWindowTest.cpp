@@ -181,7 +181,7 @@ protected:
     {
         QList<QWidget*> found;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == "ORVET-DUNA — Help")
+            if (w->isVisible() && w->windowTitle() == "ORVET-DUNA — Справка")
                 found << w;
         return found;
     }
@@ -214,7 +214,7 @@ TEST_F(HelpViewerTest, OpensBesideTheWindowAndComesToTheFrontAgain)
     EXPECT_TRUE(QTest::qWaitFor([viewer] { return QApplication::activeWindow() == viewer; }, 2000));
 
     // Closed, it opens afresh; it never outlives the program's window.
-    viewer->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+    viewer->findChild<QPushButton*>("CloseButton")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Viewers().isEmpty());
     form->Help1->trigger();

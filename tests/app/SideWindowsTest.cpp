@@ -1,0 +1,221 @@
+// Every side window as the user meets it: opened from its menu, it stands
+// beside the main window inside the screen and leaves the menu and the table
+// of rows in view; Escape and "Закрыть" close it; a window holding a table
+// can be resized and opens wide enough for all its columns.
+#include "FormFixture.h"
+
+#include "HelpViewer.h"
+#include "SidePlacement.h"
+#include "cutlist/CutListWindow.h"
+#include "drive/DriveWindow.h"
+#include "solutions/SolutionsWindow.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <functional>
+
+using namespace Duna;
+
+namespace {
+
+class SideWindowsTest : public FormFixture {
+protected:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        QFile f("help.md");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("# Справка\n\nПример: два элемента.\n");
+    }
+
+    QRect Screen() const { return form->screen()->availableGeometry(); }
+    // The menu and the table of rows: from the top of the frame down to the
+    // last row's edits.
+    QRect MenuAndTable() const
+    {
+        const QWidget* last = form->RowEdit(RowCount, DriveMagEdit);
+        const QRect frame = form->frameGeometry();
+        return QRect(frame.topLeft(), QPoint(frame.right(), last->mapToGlobal(QPoint(0, last->height() - 1)).y()));
+    }
+
+    static QWidget* Active(QWidget* w)
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << w->windowTitle().toStdString();
+        return w;
+    }
+    static QPushButton* CloseButtonOf(QWidget* w)
+    {
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == "Закрыть")
+                return b;
+        return nullptr;
+    }
+    void PressEscape(QWidget* w)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr && focus->window() == w ? focus : w, Qt::Key_Escape);
+    }
+
+    // Four checked rows that meet in many junctions, and the cut list's
+    // frequency, so the list of solutions has all its columns in metres.
+    void FourRowsInMetres()
+    {
+        form->CutList->trigger();
+        for (int r = 1; r <= RowCount; ++r)
+            TypeRow(r, "1", "0", "50", "0");
+        ClickOk();
+        QCoreApplication::processEvents();
+        FindCutListWindow(*form)->close();
+    }
+
+    // All columns in view, unless the window is already as wide as the
+    // screen (the headless screen is 800 pixels wide).
+    void ExpectAllColumnsShown(QTableWidget* table)
+    {
+        QCoreApplication::processEvents();
+        ASSERT_GT(table->columnCount(), 0);
+        if (table->window()->frameGeometry().width() >= Screen().width())
+            return;
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "columns behind a scroll bar";
+        EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+    }
+
+    void ExpectSolutionsColumnsShown(int columns, int minimumLines)
+    {
+        form->AllSolutions->trigger();
+        auto* w = form->findChild<TSolutionsWindow*>();
+        ASSERT_NE(w, nullptr);
+        Active(w);
+        ASSERT_EQ(w->Table->columnCount(), columns);
+        ASSERT_GE(w->Table->rowCount(), minimumLines);
+        EXPECT_TRUE(w->Table->horizontalHeaderItem(columns - 1)->text().endsWith(", м"));
+        ExpectAllColumnsShown(w->Table);
+        EXPECT_TRUE(Screen().contains(w->frameGeometry()));
+
+        const QString before = w->Table->horizontalHeaderItem(1)->text();
+        Click(form->LSt);
+        QCoreApplication::processEvents();
+        ASSERT_NE(w->Table->horizontalHeaderItem(1)->text(), before);
+        ExpectAllColumnsShown(w->Table);
+        EXPECT_TRUE(Screen().contains(w->frameGeometry()));
+    }
+};
+
+struct TSideWindowCase {
+    const char* Name;
+    std::function<QWidget*(FormFixture&, Duna::TForm1&)> Open;
+    bool HoldsTable;
+};
+
+const TSideWindowCase SideWindows[] = {
+    {"CutList",
+     [](FormFixture&, TForm1& form) -> QWidget* {
+         form.CutList->trigger();
+         return FindCutListWindow(form);
+     },
+     true},
+    {"Impedances",
+     [](FormFixture&, TForm1& form) -> QWidget* {
+         form.DriveImpedances->trigger();
+         return form.findChild<TDriveWindow*>();
+     },
+     false},
+    {"AllSolutions",
+     [](FormFixture&, TForm1& form) -> QWidget* {
+         form.AllSolutions->trigger();
+         return form.findChild<TSolutionsWindow*>();
+     },
+     true},
+    {"Help",
+     [](FormFixture&, TForm1& form) -> QWidget* {
+         return Platform::ShowHelpContents(&form, QDir::current().filePath("help.md"));
+     },
+     false},
+};
+
+TEST_F(SideWindowsTest, BesideTheMainWindowInsideTheScreenAndClosedByEscapeOrTheButton)
+{
+    FourRowsInMetres();
+    for (const TSideWindowCase& c : SideWindows) {
+        SCOPED_TRACE(c.Name);
+        QWidget* w = Active(c.Open(*this, *form));
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->parentWidget(), form.get());
+
+        const QRect frame = w->frameGeometry();
+        EXPECT_TRUE(Screen().contains(frame)) << "outside the screen";
+        EXPECT_FALSE(frame.intersects(form->menuBar()->geometry().translated(form->geometry().topLeft())))
+            << "over the menu";
+        // The table of rows stays in view wherever the screen leaves room
+        // for the window below it.
+        const int roomBelow = Screen().bottom() - MenuAndTable().bottom() - Platform::SideWindowGap;
+        if (frame.height() <= roomBelow) {
+            EXPECT_FALSE(frame.intersects(MenuAndTable())) << "over the table";
+        }
+        if (c.HoldsTable) {
+            EXPECT_LT(w->minimumWidth(), w->maximumWidth()) << "not resizable";
+        }
+
+        // Asked for again while open: to the front, where the user left it.
+        w->move(w->pos() + QPoint(-3, -2));
+        const QPoint moved = w->pos();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_EQ(c.Open(*this, *form), w);
+        EXPECT_EQ(w->pos(), moved);
+        Active(w);
+
+        PressEscape(w);
+        EXPECT_FALSE(w->isVisible()) << "Escape left it open";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        w = Active(c.Open(*this, *form));
+        QPushButton* close = CloseButtonOf(w);
+        ASSERT_NE(close, nullptr);
+        Click(close);
+        EXPECT_FALSE(w->isVisible()) << "\"Закрыть\" left it open";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(ui.Messages.isEmpty());
+}
+
+// Every column in view without a horizontal scroll bar, in metres and in
+// both length units, also when the unit changes while the window is open.
+TEST_F(SideWindowsTest, AllSolutionsShowsEveryColumnWithFourRowsInMetres)
+{
+    FourRowsInMetres();
+    ExpectSolutionsColumnsShown(9, 1); // quality, 4 lengths, 4 metres
+}
+
+// A list longer than the window: the vertical scroll bar takes its width
+// from the columns.
+TEST_F(SideWindowsTest, AllSolutionsShowsEveryColumnBesideAVerticalScrollBar)
+{
+    form->CutList->trigger();
+    Click(form->IRb);
+    TypeRow(1, "1", "0", "21", "-20");
+    TypeRow(2, "1", "-90", "51", "20");
+    ClickOk();
+    QCoreApplication::processEvents();
+    FindCutListWindow(*form)->close();
+    ExpectSolutionsColumnsShown(5, 16);
+}
+
+TEST_F(SideWindowsTest, HelpSpeaksRussian)
+{
+    QWidget* w = Platform::ShowHelpContents(form.get(), QDir::current().filePath("help.md"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "ORVET-DUNA — Справка");
+    QStringList buttons;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        buttons << b->text();
+    EXPECT_EQ(buttons, QStringList{"Закрыть"});
+}
+
+} // namespace
