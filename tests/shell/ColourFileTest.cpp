@@ -212,10 +212,12 @@ TEST_F(ColourFile, StartupTakesTheFolderFileElseOnlyAWholeUserCopy)
         SCOPED_TRACE(c.what);
         QFile::remove(File());
         QFile::remove(user);
-        if (c.local != absent)
+        if (c.local != absent) {
             ASSERT_TRUE(WriteBytes(File(), c.local));
-        if (c.user != absent)
+        }
+        if (c.user != absent) {
             ASSERT_TRUE(WriteBytes(user, c.user));
+        }
         TDevColors got = Untouched();
         const TStartupColours r = LoadStartupColours(File(), user, got);
         EXPECT_EQ(r.Load.Result, c.result);
