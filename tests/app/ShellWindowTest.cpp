@@ -206,7 +206,7 @@ TEST_F(UserCopyTest, TheCurrentDirectorysFileWinsOverTheCopy)
 {
     WriteColourFile(DefaultColours());
     form = std::make_unique<TForm1>();
-    EXPECT_TRUE(ui.Messages.isEmpty());
+    EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('|').toStdString();
     for (int k = 1; k <= 7; ++k)
         EXPECT_EQ(S().DevColors[k], DefaultColours()[k - 1]) << k;
 }
