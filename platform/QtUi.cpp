@@ -44,7 +44,8 @@ std::optional<QString> RunSaveDialog(QFileDialog& dialog, const QString& initial
 // or not (3: none found, 4: it failed), but Qt starts it detached and only
 // knows that it started, leaving the user a line on stderr. So it runs as
 // our child and its end is watched. It may live as long as the viewer it
-// started, so nothing waits for it; at the program's end it is let go.
+// started, so nothing waits for it; when the program ends, only the
+// launcher is stopped and a viewer it started stays open.
 void WatchLauncher(QWidget* parent, const QString& launcher, const QString& path, std::function<void()> failed)
 {
     auto* process = new QProcess(qApp);
