@@ -13,10 +13,11 @@ BUILD="$ROOT/build/package"
 "$ROOT/tools/setup.sh"
 
 # Packaging tools on top of the build set-up: dpkg-shlibdeps and
-# dpkg-buildflags (dpkg-dev), and file, which CPack uses to find the
-# executables whose libraries it asks dpkg-shlibdeps about.
+# dpkg-buildflags (dpkg-dev), file, which CPack uses to find the
+# executables whose libraries it asks dpkg-shlibdeps about, and lintian,
+# which checks the finished package against Debian's policy.
 missing=()
-for p in dpkg-dev file; do
+for p in dpkg-dev file lintian; do
     if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)" != "install ok installed" ]; then
         missing+=("$p")
     fi
@@ -59,3 +60,8 @@ rm -f "$BUILD"/*.deb
 deb=$(ls "$BUILD"/*.deb)
 cp -f "$deb" "$ROOT/"
 echo "== Built $ROOT/$(basename "$deb")"
+
+# A package with an error or a warning is not done.
+echo "== Checking with lintian"
+lintian --fail-on error,warning "$ROOT/$(basename "$deb")"
+echo "== lintian: no errors or warnings"

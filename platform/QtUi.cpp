@@ -8,10 +8,14 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace Platform {
@@ -34,6 +38,50 @@ std::optional<QString> RunSaveDialog(QFileDialog& dialog, const QString& initial
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
+}
+
+// xdg-open tells by its exit status whether a program took the document (0)
+// or not (3: none found, 4: it failed), but Qt starts it detached and only
+// knows that it started, leaving the user a line on stderr. So it runs as
+// our child and its end is watched. It may live as long as the viewer it
+// started, so nothing waits for it; when the program ends, only the
+// launcher is stopped and a viewer it started stays open.
+void WatchLauncher(QWidget* parent, const QString& launcher, const QString& path, std::function<void()> failed)
+{
+    auto* process = new QProcess(qApp);
+    process->setProgram(launcher);
+    process->setArguments({path});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+
+    const bool owned = parent != nullptr;
+    QPointer<QWidget> owner(parent);
+    auto report = [process, owned, owner, failed = std::move(failed)] {
+        process->disconnect();
+        process->deleteLater();
+        if (!owned || owner)
+            RunHandler(failed);
+    };
+    QObject::connect(process, &QProcess::finished, process, [process, report](int code, QProcess::ExitStatus status) {
+        if (code == 0 && status == QProcess::NormalExit) {
+            process->disconnect();
+            process->deleteLater();
+            return;
+        }
+        report();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [report](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            report();
+    });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, process, [process] {
+        process->disconnect();
+        if (process->state() != QProcess::NotRunning) {
+            process->kill(); // the launcher's shell only; a viewer it started stays open
+            process->waitForFinished();
+        }
+    });
+    process->start();
 }
 
 class QtUi final : public IPlatformUi {
@@ -84,16 +132,35 @@ public:
 
     void SetClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
 
-    void ShellOpen(QWidget*, const QString& document) override
+    void ShellOpen(QWidget* parent, const QString& document, std::function<void()> failed) override
     {
-        // The outcome is not looked at: a missing document or one without
-        // an associated program is for the desktop to report.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(document).absoluteFilePath()));
+        const QString path = QFileInfo(document).absoluteFilePath();
+        if (!QFileInfo(path).isFile()) {
+            failed();
+            return;
+        }
+        const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (launcher.isEmpty()) {
+            // Qt's own way (a desktop portal, a known browser) only tells
+            // whether it could ask.
+            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+                failed();
+            return;
+        }
+        WatchLauncher(parent, launcher, path, std::move(failed));
     }
 
     // Not modal: the viewer opens beside the window and the program goes
-    // on at once.
-    void ShowHelp(QWidget* parent, const QString& helpFile) override { ShowHelpContents(parent, helpFile); }
+    // on at once. The viewer would report an unreadable file in words of
+    // its own; the caller says it in the program's.
+    bool ShowHelp(QWidget* parent, const QString& helpFile) override
+    {
+        QFile probe(helpFile);
+        if (!probe.open(QIODevice::ReadOnly))
+            return false;
+        probe.close();
+        return ShowHelpContents(parent, helpFile) != nullptr;
+    }
 };
 
 QtUi g_realUi;

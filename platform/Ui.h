@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -38,10 +39,16 @@ public:
                                                   const QString& defaultSuffix) = 0;
     // Put text on the desktop's clipboard.
     virtual void SetClipboardText(const QString& text) = 0;
-    // Ask the desktop to open a document with its associated program.
-    virtual void ShellOpen(QWidget* parent, const QString& document) = 0;
-    // Show the contents of a help file.
-    virtual void ShowHelp(QWidget* parent, const QString& helpFile) = 0;
+    // Ask the desktop to open a document with its associated program. When
+    // that fails, failed runs: at once when the document is missing or no
+    // launcher is there, or later, from the event loop and through the
+    // handler guard, when the launcher finds no program that opens it. It
+    // never runs once parent is gone.
+    virtual void ShellOpen(QWidget* parent, const QString& document, std::function<void()> failed) = 0;
+    // Show the contents of a help file. False when it cannot be shown (the
+    // file is missing or unreadable); nothing has been shown then, and the
+    // caller tells the user.
+    virtual bool ShowHelp(QWidget* parent, const QString& helpFile) = 0;
 };
 
 // The interface in force (the real one unless a test installed another).

@@ -2,7 +2,9 @@
 #include "FileAccess.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 namespace Duna::Shell {
 
@@ -12,14 +14,25 @@ constexpr int kRecords = 7;
 constexpr qint64 kRecordSize = 4;
 constexpr qint64 kFileBytes = kRecords * kRecordSize; // 28
 
-// The text shown to the user when the file system refuses us. Qt fills
-// errorString() from the system's message; an empty one would leave the
-// user with a blank message box, so fall back to a plain description.
+// Record index of the file image, little-endian: red in the lowest byte.
 Platform::TColor RecordAt(const QByteArray& bytes, int index)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + index * kRecordSize;
     return Platform::TColor(p[0]) | (Platform::TColor(p[1]) << 8) | (Platform::TColor(p[2]) << 16) |
            (Platform::TColor(p[3]) << 24);
+}
+
+// The 28 bytes of colours[1..7], as RecordAt reads them back.
+QByteArray FileImage(const TDevColors& colours)
+{
+    QByteArray bytes;
+    bytes.reserve(kFileBytes);
+    for (int k = 1; k <= kRecords; ++k) {
+        const Platform::TColor c = colours[std::size_t(k)];
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((c >> shift) & 0xFF));
+    }
+    return bytes;
 }
 
 } // namespace
@@ -70,13 +83,7 @@ TColourLoad LoadColourFile(const QString& path, TDevColors& colours)
 
 QString SaveColourFile(const QString& path, const TDevColors& colours)
 {
-    QByteArray bytes;
-    bytes.reserve(kFileBytes);
-    for (int k = 1; k <= kRecords; ++k) {
-        const Platform::TColor c = colours[std::size_t(k)];
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.append(char((c >> shift) & 0xFF));
-    }
+    const QByteArray bytes = FileImage(colours);
 
     // ReadWrite creates a missing file and, unlike WriteOnly, does not
     // truncate an existing one: a longer file keeps its tail.
@@ -86,6 +93,39 @@ QString SaveColourFile(const QString& path, const TDevColors& colours)
 
     // A fresh open stands at byte 0, so the records go over the first 28.
     return WriteAndClose(file, bytes);
+}
+
+QString UserColourFilePath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(QStringLiteral("dunacl.cl"));
+}
+
+QString SaveUserColourFile(const QString& path, const TDevColors& colours)
+{
+    // The copy is ours alone, so unlike the current directory's file it
+    // has no tail to keep and is replaced whole.
+    return ReplaceFile(path, FileImage(colours));
+}
+
+TStartupColours LoadStartupColours(const QString& localPath, const QString& userPath, TDevColors& colours)
+{
+    TStartupColours result;
+    result.Load = LoadColourFile(localPath, colours);
+    if (result.Load.Result != TColourLoad::NotFound || userPath.isEmpty())
+        return result;
+
+    // A broken copy must not leave half its colours behind: read into a
+    // scratch set and take it only when all seven came through.
+    TDevColors fromCopy = colours;
+    if (LoadColourFile(userPath, fromCopy).Result == TColourLoad::Loaded) {
+        colours = fromCopy;
+        result.Load = TColourLoad{};
+        result.UserCopy = true;
+    }
+    return result;
 }
 
 } // namespace Duna::Shell

@@ -27,4 +27,28 @@ TColourLoad LoadColourFile(const QString& path, TDevColors& colours);
 // text, or the I/O error text when it cannot be written.
 QString SaveColourFile(const QString& path, const TDevColors& colours);
 
+// The user's own copy of the colours, where the desktop keeps the program's
+// settings ($XDG_CONFIG_HOME/<application name>/dunacl.cl, normally
+// ~/.config/ORVET-DUNA/dunacl.cl), so that the colours follow the user into
+// every folder the program is started from. Empty when the system names no
+// such place.
+QString UserColourFilePath();
+
+// Writes colours[1..7] as a fresh 28-byte file at path, as one step: a
+// write that fails keeps the previous copy whole. Creates the folder.
+// Returns an empty text or the I/O error text.
+QString SaveUserColourFile(const QString& path, const TDevColors& colours);
+
+// The colours at start-up: the colour file of the current directory when
+// there is one, whatever it holds (its outcome is returned as
+// LoadColourFile gives it). When there is none, the user's copy: only a
+// whole copy is taken (Loaded, UserCopy set); a missing, unreadable or short
+// copy counts as no copy at all, so the outcome is NotFound and colours
+// stay as they were.
+struct TStartupColours {
+    TColourLoad Load;
+    bool UserCopy = false; // the colours came from the user's copy
+};
+TStartupColours LoadStartupColours(const QString& localPath, const QString& userPath, TDevColors& colours);
+
 } // namespace Duna::Shell

@@ -5,6 +5,8 @@
 
 #include "Application.h"
 
+#include <QDir>
+
 namespace Duna {
 
 using namespace Platform;
@@ -22,7 +24,11 @@ void ShowBand(TEdit* band, TColor colour)
 
 void TForm1::LoadDevColors()
 {
-    const Shell::TColourLoad load = Shell::LoadColourFile(ColourFileName, m_state->DevColors);
+    // The current directory's file first, as always; without one, the
+    // colours the user last confirmed anywhere, so only a first start ever
+    // asks for colours.
+    const Shell::TColourLoad load =
+        Shell::LoadStartupColours(ColourFileName, Shell::UserColourFilePath(), m_state->DevColors).Load;
     switch (load.Result) {
     case Shell::TColourLoad::Loaded:
         break;
@@ -77,6 +83,16 @@ void TForm1::Button3Click(QObject*)
     const QString error = Shell::SaveColourFile(ColourFileName, m_state->DevColors);
     if (!error.isEmpty())
         ShowMessage(error);
+
+    // The user's copy, for starts from other folders. Written also when the
+    // current directory refused its file: the colours are kept somewhere.
+    const QString userCopy = Shell::UserColourFilePath();
+    if (userCopy.isEmpty())
+        return;
+    const QString copyError = Shell::SaveUserColourFile(userCopy, m_state->DevColors);
+    if (!copyError.isEmpty())
+        ShowMessage(QStringLiteral("Не удалось сохранить цвета для других каталогов\r%1\r%2")
+                        .arg(QDir::toNativeSeparators(userCopy), copyError));
 }
 
 } // namespace Duna

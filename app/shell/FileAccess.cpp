@@ -1,5 +1,9 @@
 #include "FileAccess.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
 namespace Duna::Shell {
 
 QString ErrorText(const QFile& file, const char* fallback)
@@ -20,6 +24,24 @@ QString WriteAndClose(QFile& file, const QByteArray& data)
     file.close();
     if (file.error() != QFileDevice::NoError)
         return ErrorText(file, "Disk write error");
+    return {};
+}
+
+QString ReplaceFile(const QString& path, const QByteArray& data)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(info.absolutePath()));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString().isEmpty() ? QStringLiteral("File access denied") : file.errorString();
+    if (file.write(data) != data.size()) {
+        const QString text = file.errorString();
+        file.cancelWriting();
+        return text.isEmpty() ? QStringLiteral("Disk write error") : text;
+    }
+    if (!file.commit())
+        return file.errorString().isEmpty() ? QStringLiteral("Disk write error") : file.errorString();
     return {};
 }
 

@@ -1,5 +1,6 @@
 // The colour panel, the help viewer, Qt's own texts and the report, through
 // the window.
+#include "ColourFile.h"
 #include "ColourPalette.h"
 #include "FormFixture.h"
 #include "QtTranslations.h"
@@ -7,6 +8,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLocale>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -155,6 +158,122 @@ TEST_F(ShortColourFileTest, ReportsTheReadErrorAndFinishesStartUp)
     EXPECT_EQ(S().DevColors[3], 0u);
     for (int r = 1; r <= RowCount; ++r)
         EXPECT_FALSE(S().LenBars[r]->isEnabled());
+}
+
+// The user's copy of the colours: written beside the current directory's
+// file by the panel's OK, read at start-up when the current directory has
+// none. Each test has a settings folder of its own (FormFixture).
+QByteArray ColourImage(const std::array<uint32_t, 7>& colours)
+{
+    QByteArray bytes;
+    for (uint32_t c : colours)
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((c >> shift) & 0xFF));
+    return bytes;
+}
+
+const std::array<uint32_t, 7> kUserColours = {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0x101112, 0x131415};
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+class UserCopyTest : public FormFixture {
+protected:
+    void PrepareDirectory() override
+    {
+        ASSERT_FALSE(Shell::UserColourFilePath().isEmpty());
+        ASSERT_TRUE(WriteFile(Shell::UserColourFilePath(), UserCopyBytes()));
+    }
+    virtual QByteArray UserCopyBytes() const { return ColourImage(kUserColours); }
+};
+
+TEST_F(UserCopyTest, StartsSilentlyWithTheUsersColoursWhereTheFolderHasNone)
+{
+    EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('|').toStdString();
+    EXPECT_FALSE(form->Panel1->isVisible());
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_EQ(S().DevColors[k], kUserColours[k - 1]) << k;
+    EXPECT_FALSE(QFile::exists("dunacl.cl")) << "reading the copy writes nothing here";
+    for (int r = 1; r <= RowCount; ++r)
+        EXPECT_FALSE(S().LenBars[r]->isEnabled()) << "start-up ran to its end";
+}
+
+TEST_F(UserCopyTest, TheCurrentDirectorysFileWinsOverTheCopy)
+{
+    WriteColourFile(DefaultColours());
+    form = std::make_unique<TForm1>();
+    EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('|').toStdString();
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_EQ(S().DevColors[k], DefaultColours()[k - 1]) << k;
+}
+
+// A copy that cannot give all seven colours counts as none: the first-start
+// message and the panel with black bands, nothing half taken.
+class BrokenUserCopyTest : public UserCopyTest, public ::testing::WithParamInterface<int> {
+protected:
+    QByteArray UserCopyBytes() const override { return ColourImage(kUserColours).left(GetParam()); }
+};
+
+TEST_P(BrokenUserCopyTest, BehavesAsIfThereWereNone)
+{
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_EQ(ui.Messages[0], "  File \"dunacl.cl\" не найден\rПроизведите настройку цветов");
+    EXPECT_TRUE(form->Panel1->isVisible());
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_EQ(S().DevColors[k], 0u) << k;
+
+    // OK mends the copy.
+    Click(form->Button3);
+    EXPECT_EQ(ReadAll(Shell::UserColourFilePath()), QByteArray(28, '\0'));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortCopies, BrokenUserCopyTest, ::testing::Values(0, 4, 27));
+
+TEST_F(ColourPanelTest, OkWritesTheUsersCopyThatAnotherFolderStartsWith)
+{
+    ASSERT_FALSE(QFile::exists(Shell::UserColourFilePath()));
+    form->N4->trigger();
+    ui.ColourAnswers.push_back(0x123456);
+    Click(form->Edits[3]);
+    Click(form->Button3);
+    const QByteArray saved = ReadAll("dunacl.cl");
+    ASSERT_EQ(saved.size(), 28);
+    EXPECT_EQ(ReadAll(Shell::UserColourFilePath()), saved);
+    EXPECT_TRUE(ui.Messages.isEmpty());
+
+    // Started from a folder without a colour file.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    form = std::make_unique<TForm1>();
+    QDir::setCurrent(here);
+    EXPECT_TRUE(ui.Messages.isEmpty());
+    EXPECT_FALSE(form->Panel1->isVisible());
+    EXPECT_EQ(S().DevColors[3], 0x123456u);
+    EXPECT_FALSE(QFile::exists(QDir(elsewhere.path()).filePath("dunacl.cl")));
+}
+
+TEST_F(ColourPanelTest, CopyThatCannotBeWrittenIsReportedAndTheFolderFileStillWritten)
+{
+    // A plain file where the settings folder should be.
+    const QString blocker = QDir::current().filePath("not-a-folder");
+    ASSERT_TRUE(WriteFile(blocker, "x"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker));
+    QFile::remove("dunacl.cl");
+
+    form->N4->trigger();
+    Click(form->Button3);
+    EXPECT_EQ(ReadAll("dunacl.cl").size(), 28);
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_TRUE(ui.Messages[0].startsWith("Не удалось сохранить цвета для других каталогов\r" +
+                                          QDir::toNativeSeparators(Shell::UserColourFilePath()) + "\r"))
+        << ui.Messages[0].toStdString();
+    EXPECT_FALSE(form->Panel1->isVisible());
 }
 
 // The help viewer through the real desktop requests: a window of its own

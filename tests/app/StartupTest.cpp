@@ -2,6 +2,8 @@
 #include "FormFixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 
 using namespace Duna;
@@ -188,6 +190,49 @@ TEST_F(WindowTest, MenuCommandsGoThroughTheDesktop)
     form->N3->trigger();
     QCoreApplication::processEvents();
     EXPECT_FALSE(form->isVisible());
+}
+
+// A document the desktop cannot show is not a silent success: one message
+// with the document's whole path, and nothing else changes.
+TEST_F(WindowTest, FailedReadmeAndHelpRequestsAreReportedWithTheWholePath)
+{
+    const QString readme = QDir::current().absoluteFilePath("Readme.txt");
+    const QString help = QFileInfo(ApplicationHelpFile()).absoluteFilePath();
+    struct Case {
+        const char* what;
+        FakeUi::ShellOutcome shell;
+        bool helpFails;
+        QAction* item;
+        QString path; // empty: no message
+    };
+    const Case cases[] = {
+        {"readme opens", FakeUi::ShellOutcome::Opens, false, form->readm, {}},
+        {"readme fails at once", FakeUi::ShellOutcome::FailsAtOnce, false, form->readm, readme},
+        {"readme fails later", FakeUi::ShellOutcome::FailsLater, false, form->readm, readme},
+        {"help opens", FakeUi::ShellOutcome::Opens, false, form->Help1, {}},
+        {"help fails", FakeUi::ShellOutcome::Opens, true, form->Help1, help},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.Messages.clear();
+        ui.ShellAnswer = c.shell;
+        ui.HelpFails = c.helpFails;
+        c.item->trigger();
+        if (c.shell == FakeUi::ShellOutcome::FailsLater) {
+            EXPECT_TRUE(ui.Messages.isEmpty()) << "nothing is known yet";
+            ASSERT_EQ(ui.LateShellFailures.size(), 1u);
+            ui.LateShellFailures.front()();
+            ui.LateShellFailures.pop_front();
+        }
+        if (c.path.isEmpty()) {
+            EXPECT_TRUE(ui.Messages.isEmpty());
+        } else {
+            ASSERT_EQ(ui.Messages.size(), 1);
+            EXPECT_EQ(ui.Messages[0], "Не удалось открыть файл\r" + QDir::toNativeSeparators(c.path));
+        }
+        EXPECT_EQ(Text(1, EEdit), "0");
+        EXPECT_FALSE(form->Panel1->isVisible());
+    }
 }
 
 class MissingColourFileTest : public FormFixture {

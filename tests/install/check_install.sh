@@ -95,6 +95,38 @@ grep -qF "<mediatype>$mime_type</mediatype>" "$metainfo" || fail "the metadata d
 grep -qF '<launchable type="desktop-id">orvet-duna.desktop</launchable>' "$metainfo" \
     || fail "the metadata does not launch orvet-duna.desktop"
 
+# Software centres find every installed program through the metadata.
+for program in "$usr"/bin/*; do
+    [ -e "$program" ] || continue
+    grep -qF "<binary>$(basename "$program")</binary>" "$metainfo" \
+        || fail "the metadata does not provide $(basename "$program")"
+done
+
+# The licence: GPL-3.0-or-later in the Debian copyright (machine-readable,
+# pointing to the system's copy of the text), in the metadata, and the full
+# text in the source tree.
+copyright=$usr/share/doc/orvet-duna/copyright
+[ "$(head -n 1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+    || fail "copyright is not in the machine-readable (DEP-5) format"
+files_license=$(awk '/^Files: \*$/ {f=1; next} f && /^License:/ {print $2; exit} /^$/ {f=0}' "$copyright")
+[ "$files_license" = "GPL-3+" ] || fail "copyright gives the program's files the licence '$files_license', not GPL-3+"
+grep -qx 'License: GPL-3+' "$copyright" || fail "copyright has no GPL-3+ licence paragraph"
+grep -qF '/usr/share/common-licenses/GPL-3' "$copyright" || fail "copyright does not point to /usr/share/common-licenses/GPL-3"
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" \
+    || fail "the metadata does not say GPL-3.0-or-later"
+if [ -f /usr/share/common-licenses/GPL-3 ]; then
+    cmp -s "$source/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the full GPL version 3 text"
+else
+    grep -q 'Version 3, 29 June 2007' "$source/LICENSE" || fail "LICENSE is not the GPL version 3 text"
+fi
+
+# What the program writes into the folder it runs in stays out of a checkout.
+if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    for name in dunacl.cl orvet-duna-recovery.duna; do
+        git -C "$source" check-ignore -q --no-index "$name" || fail ".gitignore does not ignore $name"
+    done
+fi
+
 # The shared MIME database built from the installed XML maps *.duna to the type.
 if command -v update-mime-database >/dev/null; then
     mimedb=$(mktemp -d)

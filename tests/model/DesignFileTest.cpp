@@ -1,6 +1,7 @@
 // Design files on disk: what cannot be read, and saving that never
 // destroys the file it replaces.
 #include "design/DesignFile.h"
+#include "../shell/FileHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,11 +82,21 @@ TEST_F(DesignFileTest, FilesThatAreNoDesignGiveTheirReason)
 
 TEST_F(DesignFileTest, FileWithoutReadPermissionIsUnreadable)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
+    // Root reads every file, and CI runs as root: the read goes through an
+    // unprivileged identity that owns the folder and the file, so only the
+    // missing read bit stands in its way.
     Write("locked.duna", DesignToBytes(TDesign{}));
+    if (geteuid() == 0) {
+        const uid_t uid = ShellTest::AsUnprivileged::kUid;
+        ASSERT_EQ(chown(QFile::encodeName(m_dir.path()).constData(), uid, uid), 0);
+        ASSERT_EQ(chown(QFile::encodeName(Path("locked.duna")).constData(), uid, uid), 0);
+    }
     ASSERT_TRUE(QFile::setPermissions(Path("locked.duna"), QFileDevice::WriteOwner));
-    const TReadOutcome out = ReadDesignFile(Path("locked.duna"));
+    TReadOutcome out;
+    {
+        ShellTest::AsUnprivileged guard;
+        out = ReadDesignFile(Path("locked.duna"));
+    }
     EXPECT_EQ(out.Status, TReadStatus::Unreadable);
     EXPECT_TRUE(out.Problem.startsWith(QStringLiteral("файл не удаётся прочитать")));
 }

@@ -1,8 +1,11 @@
 #include "ColourFile.h"
 #include "FileHelpers.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -159,10 +162,13 @@ TEST_F(ColourFile, SaveFailuresAreReported)
         {"read-only file", readOnly},
         {"disk full", QStringLiteral("/dev/full")},
     };
+    QStringList notRun; // device files this system lacks
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!QFile::exists(c.path) && c.path.startsWith(QLatin1String("/dev/")))
+        if (c.path.startsWith(QLatin1String("/dev/")) && !QFile::exists(c.path)) {
+            notRun << c.path;
             continue;
+        }
         QString err;
         {
             ShellTest::AsUnprivileged guard;
@@ -171,6 +177,122 @@ TEST_F(ColourFile, SaveFailuresAreReported)
         EXPECT_FALSE(err.isEmpty());
     }
     EXPECT_EQ(ReadBytes(readOnly), QByteArray(28, '\x22'));
+    // Said, not hidden: a run without the device has not shown that a full
+    // disk is reported.
+    if (!notRun.isEmpty())
+        GTEST_SKIP() << "not on this system, so not tried: " << notRun.join(QStringLiteral(", ")).toStdString();
+}
+
+
+// Start-up: the current directory's file, else a whole user's copy, else
+// nothing. absent = no file at all.
+TEST_F(ColourFile, StartupTakesTheFolderFileElseOnlyAWholeUserCopy)
+{
+    const QByteArray absent("<absent>");
+    const QByteArray other(28, '\x33'); // another set of colours
+    struct Case {
+        const char* what;
+        QByteArray local, user;
+        TColourLoad::Outcome result;
+        bool userCopy;
+        QByteArray expected; // the colours' image; empty: untouched
+    };
+    const Case cases[] = {
+        {"both: the folder's file wins", kImage, other, TColourLoad::Loaded, false, kImage},
+        {"short folder file: its error, no copy", kImage.left(10), other, TColourLoad::ReadError, false, {}},
+        {"copy only", absent, kImage, TColourLoad::Loaded, true, kImage},
+        {"copy longer than 28 bytes", absent, kImage + "tail", TColourLoad::Loaded, true, kImage},
+        {"neither", absent, absent, TColourLoad::NotFound, false, {}},
+        {"empty copy", absent, QByteArray(), TColourLoad::NotFound, false, {}},
+        {"short copy", absent, kImage.left(27), TColourLoad::NotFound, false, {}},
+    };
+    const QString user = dir.filePath(QStringLiteral("config/ORVET-DUNA/dunacl.cl"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("config/ORVET-DUNA"))));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(File());
+        QFile::remove(user);
+        if (c.local != absent) {
+            ASSERT_TRUE(WriteBytes(File(), c.local));
+        }
+        if (c.user != absent) {
+            ASSERT_TRUE(WriteBytes(user, c.user));
+        }
+        TDevColors got = Untouched();
+        const TStartupColours r = LoadStartupColours(File(), user, got);
+        EXPECT_EQ(r.Load.Result, c.result);
+        EXPECT_EQ(r.UserCopy, c.userCopy);
+        if (c.expected == kImage) {
+            for (int k = 1; k <= 7; ++k)
+                EXPECT_EQ(got[k], kColours[k]) << "colour " << k;
+        } else if (c.result == TColourLoad::NotFound) {
+            EXPECT_EQ(got, Untouched());
+        }
+        EXPECT_EQ(QFile::exists(File()), c.local != absent) << "nothing is written at start-up";
+    }
+
+    // A folder where the copy should be is no copy either.
+    QFile::remove(File());
+    QFile::remove(user);
+    ASSERT_TRUE(QDir().mkpath(user));
+    TDevColors got = Untouched();
+    EXPECT_EQ(LoadStartupColours(File(), user, got).Load.Result, TColourLoad::NotFound);
+    EXPECT_EQ(got, Untouched());
+}
+
+TEST_F(ColourFile, UserCopyLivesInTheDesktopsSettingsFolder)
+{
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QString oldName = QCoreApplication::applicationName();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+    QCoreApplication::setApplicationName(QStringLiteral("ORVET-DUNA"));
+    const QString path = UserColourFilePath();
+    QCoreApplication::setApplicationName(oldName);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    EXPECT_EQ(path, dir.filePath(QStringLiteral("ORVET-DUNA/dunacl.cl")));
+}
+
+TEST_F(ColourFile, UserCopyIsWrittenWholeInAFolderMadeForIt)
+{
+    const QString user = dir.filePath(QStringLiteral("config/ORVET-DUNA/dunacl.cl"));
+    EXPECT_EQ(SaveUserColourFile(user, kColours), QString());
+    EXPECT_EQ(ReadBytes(user), kImage);
+
+    // An older, longer copy is replaced, not patched: the copy is ours alone.
+    ASSERT_TRUE(WriteBytes(user, QByteArray(40, '\x44')));
+    EXPECT_EQ(SaveUserColourFile(user, kColours), QString());
+    EXPECT_EQ(ReadBytes(user), kImage);
+    EXPECT_EQ(QDir(QFileInfo(user).absolutePath()).entryList(QDir::Files), QStringList{"dunacl.cl"})
+        << "no temporary file left";
+}
+
+TEST_F(ColourFile, UserCopyThatCannotBeWrittenKeepsTheOldOne)
+{
+    // A folder the program may not write in: the copy stays as it was.
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString user = QDir(folder).filePath(QStringLiteral("dunacl.cl"));
+    ASSERT_TRUE(WriteBytes(user, QByteArray(28, '\x55')));
+    ASSERT_TRUE(ShellTest::MakeReadOnlyForUnprivileged(dir.path(), user));
+    ASSERT_TRUE(ShellTest::MakeReadOnlyForUnprivileged(folder, user));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QString lockedError;
+    {
+        ShellTest::AsUnprivileged guard;
+        lockedError = SaveUserColourFile(user, kColours);
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(lockedError.isEmpty());
+    EXPECT_EQ(ReadBytes(user), QByteArray(28, '\x55'));
+
+    // A plain file where the folder should be.
+    const QString blocker = dir.filePath(QStringLiteral("blocker"));
+    ASSERT_TRUE(WriteBytes(blocker, "x"));
+    EXPECT_FALSE(SaveUserColourFile(QDir(blocker).filePath(QStringLiteral("ORVET-DUNA/dunacl.cl")), kColours).isEmpty());
+    EXPECT_EQ(ReadBytes(blocker), QByteArray("x"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ReportText.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -193,10 +194,13 @@ TEST_F(ReportFile, FailuresAreReportedNotHidden)
         {"read-only file", readOnly},
         {"disk full", QStringLiteral("/dev/full")},
     };
+    QStringList notRun; // device files this system lacks
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.path.startsWith(QLatin1String("/dev/")) && !QFile::exists(c.path))
+        if (c.path.startsWith(QLatin1String("/dev/")) && !QFile::exists(c.path)) {
+            notRun << c.path;
             continue;
+        }
         QString err;
         {
             ShellTest::AsUnprivileged guard;
@@ -206,6 +210,10 @@ TEST_F(ReportFile, FailuresAreReportedNotHidden)
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("no"))));
     EXPECT_EQ(ReadBytes(readOnly), QByteArray("old"));
+    // Said, not hidden: a run without the device has not shown that a full
+    // disk is reported.
+    if (!notRun.isEmpty())
+        GTEST_SKIP() << "not on this system, so not tried: " << notRun.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 class FakeUi : public Platform::IPlatformUi {
@@ -52,8 +53,21 @@ public:
 
     void SetClipboardText(const QString& text) override { Clipboard = text; }
 
-    void ShellOpen(QWidget*, const QString& document) override { OpenedDocuments << document; }
-    void ShowHelp(QWidget*, const QString& helpFile) override { HelpShown << helpFile; }
+    // How the scripted desktop answers a request to open a document.
+    enum class ShellOutcome { Opens, FailsAtOnce, FailsLater };
+    void ShellOpen(QWidget*, const QString& document, std::function<void()> failed) override
+    {
+        OpenedDocuments << document;
+        if (ShellAnswer == ShellOutcome::FailsAtOnce)
+            failed();
+        else if (ShellAnswer == ShellOutcome::FailsLater)
+            LateShellFailures.push_back(std::move(failed));
+    }
+    bool ShowHelp(QWidget*, const QString& helpFile) override
+    {
+        HelpShown << helpFile;
+        return !HelpFails;
+    }
 
     QStringList Messages;
 
@@ -79,4 +93,9 @@ public:
     QStringList SaveAsDialogs; // "initial name|filter|suffix"
     QString Clipboard;
     QStringList HelpShown;
+    ShellOutcome ShellAnswer = ShellOutcome::Opens;
+    // FailsLater: the failures not yet reported; a test runs them as the
+    // event loop would.
+    std::deque<std::function<void()>> LateShellFailures;
+    bool HelpFails = false;
 };

@@ -49,6 +49,11 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_oldDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
+        // The user's settings folder, so no test reads or writes the real
+        // one and each starts without a colour copy.
+        ASSERT_TRUE(m_config.isValid());
+        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
         Platform::SetDecimalSeparator(Separator());
         PrepareDirectory();
         form = std::make_unique<Duna::TForm1>();
@@ -60,6 +65,10 @@ protected:
     {
         form.reset();
         QDir::setCurrent(m_oldDir);
+        if (m_oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_oldConfig);
     }
 
     Duna::TFormState& S() { return form->State(); }
@@ -129,4 +138,6 @@ protected:
 private:
     QTemporaryDir m_dir;
     QString m_oldDir;
+    QTemporaryDir m_config;
+    QByteArray m_oldConfig;
 };
