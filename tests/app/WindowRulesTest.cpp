@@ -157,10 +157,10 @@ TEST_F(WindowRulesTest, FarVectorKeepsItsDirectionAndBeyondThirtyTwoBitsIsAnOver
     S().DiagramScale = 25000;
     SpinUp(1);
     ASSERT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
-    const XMat::TComplex v = XMat::LineWaveAt(S().FeedRows[1].Drive, S().FeedRows[1].Load, S().LineZ0[1],
-                                              S().LineLen[1], true);
-    EXPECT_EQ(S().VectorTipX, std::nearbyint(v.Re * 25000.0L));
-    EXPECT_EQ(S().VectorTipY, std::nearbyint(v.Im * 25000.0L));
+    // A matched line: 60 kV turned by 360 degrees per wavelength, at
+    // 0.0001 wavelength 60000 V at 30.036 degrees, times 25000.
+    EXPECT_EQ(S().VectorTipX, 1298566610);
+    EXPECT_EQ(S().VectorTipY, 750816062);
     EXPECT_GT(S().VectorTipX, 1000000);
     // The line runs at 30 degrees up to the right edge, not to the corner.
     for (int x : {150, 200, 216}) {
