@@ -46,6 +46,9 @@ struct TFormState {
     bool CurrentMode = false;
     bool LenAsFraction = false;
     bool InputsChanged = false;
+    // A recalculation without "OK" has read inputs the profile table was not
+    // built from; the search builds it again before it reads it.
+    bool ProfileStale = false;
     bool StartingUp = true;
     int32_t CheckedCount = 0;
     int32_t SearchWindow = 300;

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <cmath>
+
 namespace Platform {
 
 namespace {
@@ -14,13 +16,24 @@ int g_modalsOpened = 0;
 
 QString ApplicationTitle() { return QStringLiteral("ORVET-DUNA"); }
 
+bool IsScaleFactor(const QByteArray& text)
+{
+    bool ok = false;
+    const double factor = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(factor) && factor > 0;
+}
+
 void KeepPixelLayout()
 {
-    // No device-pixel scaling from the desktop's DPI or a scale factor,
-    // and fonts, menus and the style's metrics computed for 96 dpi, so a
-    // pixel of the layout is a pixel of the screen on every desktop.
+    // No device-pixel scaling from the desktop's DPI, and fonts, menus and
+    // the style's metrics computed for 96 dpi, so a pixel of the layout is a
+    // pixel of the screen on every desktop. A QT_SCALE_FACTOR the user set
+    // stays: it scales the whole window, fonts included, uniformly (one
+    // factor for every screen, unlike the per-screen factors a desktop
+    // exports on its own).
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
+    if (!IsScaleFactor(qgetenv("QT_SCALE_FACTOR")))
+        qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qputenv("QT_FONT_DPI", "96");
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);

@@ -2,6 +2,7 @@
 // handler and the guard every event handler runs through.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <exception>
@@ -14,8 +15,12 @@ namespace Platform {
 QString ApplicationTitle();
 
 // The window is laid out in pixels and is not rescaled for the screen's
-// resolution: call before the application object exists.
+// resolution; only a QT_SCALE_FACTOR the user set scales it, uniformly.
+// Call before the application object exists.
 void KeepPixelLayout();
+
+// Whether text is a scale factor Qt can apply: a finite number above zero.
+bool IsScaleFactor(const QByteArray& text);
 
 // A message box captioned with the application title. A carriage return
 // alone breaks a line.

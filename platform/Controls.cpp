@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -283,15 +284,49 @@ void TComboBox::showPopup()
 
 namespace {
 
-// The thumb of the window's track bars is 20 pixels long whatever the style.
+// The thumb length of the window's track bars is the thumb's extent across
+// the channel (a horizontal bar's handle height): 20 pixels whatever the
+// style. Along the channel the thumb is as wide as the style draws it.
 class TThumbStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (metric == PM_SliderLength)
+        if (metric == PM_SliderThickness)
             return TTrackBar::ThumbLength;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // A style makes room for the tick marks by moving the thumb away from
+    // them; a thumb thicker than its own then sticks out of the bar. The
+    // thumb, and with it its groove, move back in so it is drawn and hit
+    // whole.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+        const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_Slider || !slider || (sub != SC_SliderHandle && sub != SC_SliderGroove))
+            return rect;
+        const QRect thumb =
+            sub == SC_SliderHandle ? rect : QProxyStyle::subControlRect(control, option, SC_SliderHandle, widget);
+        if (slider->orientation == Qt::Horizontal)
+            rect.translate(0, InsideBy(thumb.top(), thumb.bottom(), option->rect.top(), option->rect.bottom()));
+        else
+            rect.translate(InsideBy(thumb.left(), thumb.right(), option->rect.left(), option->rect.right()), 0);
+        return rect;
+    }
+
+private:
+    // How far [from, to] moves to lie within [low, high] (a span longer than
+    // that keeps its start at low).
+    static int InsideBy(int from, int to, int low, int high)
+    {
+        if (from < low)
+            return low - from;
+        if (to > high)
+            return std::max(high - to, low - from);
+        return 0;
     }
 };
 

@@ -241,6 +241,7 @@ public:
     // From code: clamps to the range, moves the thumb, runs nothing.
     void SetPosition(int p);
     void SetRange(int min, int max);
+    // The thumb's extent across the channel.
     static constexpr int ThumbLength = 20;
     TNotifyEvent OnChange;
     // A scroll notification from the user, as the control raises it.

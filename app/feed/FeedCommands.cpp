@@ -1,7 +1,9 @@
 // Calculate, Reset, the drive mode and the row check boxes.
 #include "DunamainXP.h"
 
+#include "Application.h"
 #include "NumberText.h"
+#include "length/PendingChange.h"
 #include "eval/RowTexts.h"
 
 #include <QComboBox>
@@ -196,6 +198,11 @@ void TForm1::IRbClick(QObject*)
 void TForm1::ScbClick(QObject* Sender)
 {
     TFormState& s = *m_state;
+    // A click of the user's evaluates every row: a change still pending is
+    // taken up first, as by a slider move. A box that code sets inside a
+    // command (Calculate, Reset) belongs to that command, which decides.
+    if (Sender != nullptr && HandlerDepth::Current() <= 1)
+        TakeUpPendingChange(*this, 0);
     int count = 0;
     for (int i = 1; i <= RowCount; ++i)
         if (s.RowChecks[i]->Checked())

@@ -1,40 +1,44 @@
 // Each line's length: slider, range arrows, spin button, and the unit of
 // the length column.
 #include "DunamainXP.h"
+#include "PendingChange.h"
 
 #include "NumberText.h"
 #include "eval/RowTexts.h"
 #include "eval/SliderGrid.h"
 
+#include <array>
 #include <limits>
 
 namespace Duna {
 
 using namespace Platform;
 
-namespace {
-
 // A Z0 change or a drive-mode switch leaves the rows on screen computed from
-// inputs that are no longer shown. Before a length control evaluates its row,
-// a pending change is taken up: Calculate re-reads every row, and every other
-// checked row is evaluated again at its own length, so that no number on
-// screen belongs to other inputs; the caller's row comes last, and the
-// deviation colours refer to it. A failed Calculate leaves the change pending.
-// Returns whether a recalculation ran.
+// inputs that are no longer shown. Before a command evaluates rows (a length
+// control, the search, a row's check box), a pending change is taken up; the
+// caller's row comes last, and the deviation colours refer to it.
 bool TakeUpPendingChange(TForm1& form, int evaluatedLast)
 {
     TFormState& s = form.State();
     if (!s.InputsChanged)
         return false;
+    // Calculate checks every active row; a row the user unchecked stays
+    // out, as it would have without the change.
+    std::array<bool, RowCount + 1> leftOut{};
+    for (int i = 1; i <= RowCount; ++i)
+        leftOut[i] = s.RowChecks[i]->isEnabled() && !s.RowChecks[i]->Checked();
     form.Button1Click(nullptr);
     s.InputsChanged = false;
+    s.ProfileStale = true;
+    for (int i = 1; i <= RowCount; ++i)
+        if (leftOut[i] && s.RowChecks[i]->isEnabled())
+            s.RowChecks[i]->SetChecked(false);
     for (int i = 1; i <= RowCount; ++i)
         if (i != evaluatedLast && s.RowChecks[i]->Checked())
             form.EvaluateRow(i);
     return true;
 }
-
-} // namespace
 
 void TForm1::CreateLenBars()
 {

@@ -2,6 +2,12 @@
 // sliders it moves.
 #include "FormFixture.h"
 
+#include <QAction>
+#include <QLineEdit>
+
+#include <memory>
+#include <utility>
+
 using namespace Duna;
 
 namespace {
@@ -76,6 +82,22 @@ TEST_F(SearchWindowTest, NoSolutionSaysSoAndMovesNothing)
     EXPECT_EQ(S().LineLen[2], 0.0L);
     EXPECT_EQ(form->ScanLb->Caption(), "");
     EXPECT_TRUE(form->ScanBtn->isEnabled());
+    EXPECT_FALSE(S().SearchRunning);
+}
+
+TEST_F(SearchWindowTest, AnErrorEvaluatingTheRowsFoundEndsTheSearchAsWell)
+{
+    TypeRow(1, "1", "20", "50", "30");
+    TypeRow(2, "1", "20", "50", "30");
+    ClickOk();
+    // A scale that puts the vector's tip beyond 32 bits: evaluating a row
+    // the search has moved overflows.
+    S().DiagramScale = 1e10;
+    Click(form->ScanBtn);
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_EQ(ui.Messages[0], "Floating point overflow");
+    EXPECT_FALSE(S().SearchRunning);
+    EXPECT_TRUE(form->ScanBtn->isEnabled());
 }
 
 TEST_F(SearchWindowTest, TypedToleranceTextMeansTheWidestRange)
@@ -92,5 +114,133 @@ TEST_F(SearchWindowTest, TypedToleranceTextMeansTheWidestRange)
     Click(form->ScanBtn);
     EXPECT_EQ(form->ScanLb->Caption(), "5.00%");
 }
+
+// "Поиск" with a change still pending (a Z0 choice, a drive-mode switch)
+// takes it up first, as a slider move does: the search then runs on the
+// inputs on screen and ends as after a fresh "OK" and "Поиск".
+class PendingSearchTest : public FormFixture, public ::testing::WithParamInterface<char> {
+protected:
+    char Separator() const override { return GetParam(); }
+    QString N(const char* text) const { return QString::fromLatin1(text).replace('.', QChar(GetParam())); }
+
+    // The two-element 90-degree array of the help file, in current mode,
+    // and a third row left out of the search.
+    void TypeDesign(TForm1& w)
+    {
+        Click(w.IRb);
+        auto typeRow = [&](int r, const char* m, const char* p, const char* re, const char* x) {
+            for (auto [c, t] : {std::pair{DriveMagEdit, m}, {DrivePhaseEdit, p}, {REdit, re}, {XEdit, x}})
+                Type(w.RowEdit(r, c), QString::fromLatin1(t));
+        };
+        typeRow(1, "1", "0", "21", "-20");
+        typeRow(2, "1", "-90", "51", "20");
+        typeRow(3, "1", "45", "50", "0");
+        // The widest search window: each row searched over a quarter wave.
+        for (QAction* a : w.findChildren<QAction*>())
+            if (a->data().toInt() == 125)
+                a->trigger();
+        EXPECT_EQ(w.State().SearchWindow, 2500);
+    }
+
+    QStringList Shown(TForm1& w)
+    {
+        QStringList out;
+        for (int r = 1; r <= RowCount; ++r) {
+            for (TRowColumn c : {EEdit, JEEdit, SWREdit, RtrEdit, XtrEdit, LenEdit})
+                out << w.RowEdit(r, c)->Text();
+            out << QString::number(w.RowEdit(r, EEdit)->Color()) << QString::number(w.State().RowChecks[r]->Checked());
+        }
+        return out << w.ScanLb->Caption() << w.RSumm->Caption() << w.XSum->Caption();
+    }
+
+    // Rows 1 and 2 to 0.2 and 0.4 wavelengths, row 3 out of the search.
+    void Prepare(TForm1& w)
+    {
+        Click(w.State().RowChecks[3]->Native());
+        DragSlider(w.State().LenBars[1], 20);
+        DragSlider(w.State().LenBars[2], 40);
+    }
+
+    // A second window: the design, the Z0 of row 2 chosen before "OK", the
+    // same lengths and rows, "Поиск".
+    std::unique_ptr<TForm1> FreshSearch(const QString& z0)
+    {
+        auto fresh = std::make_unique<TForm1>();
+        fresh->show();
+        TypeDesign(*fresh);
+        Type(fresh->Z0BoxOf(2)->Native()->lineEdit(), z0);
+        Click(fresh->Button1);
+        Prepare(*fresh);
+        Click(fresh->ScanBtn);
+        return fresh;
+    }
+};
+
+TEST_P(PendingSearchTest, AChangedZ0IsTakenUpBeforeTheSearch)
+{
+    TypeDesign(*form);
+    ClickOk();
+    Prepare(*form);
+    Click(form->ScanBtn);
+    ASSERT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
+    ASSERT_EQ(Text(1, LenEdit), N("80.60"));
+    ASSERT_EQ(Text(2, LenEdit), N("154.55"));
+    ASSERT_EQ(form->ScanLb->Caption(), N("0.05%"));
+
+    // Back to where the search started, then another Z0 without "OK".
+    DragSlider(S().LenBars[1], 20);
+    DragSlider(S().LenBars[2], 40);
+    Type(form->Z0BoxOf(2)->Native()->lineEdit(), "75");
+    Click(form->ScanBtn);
+    EXPECT_FALSE(S().InputsChanged);
+    EXPECT_EQ(S().LineZ0[2].Re, 75.0L);
+    // The row left out stays out.
+    EXPECT_FALSE(S().RowChecks[3]->Checked());
+    EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
+    auto fresh = FreshSearch("75");
+    EXPECT_EQ(Shown(*form), Shown(*fresh));
+    EXPECT_EQ(Text(1, LenEdit), N("131.11"));
+    EXPECT_EQ(Text(2, LenEdit), N("175.32"));
+    EXPECT_EQ(form->ScanLb->Caption(), N("0.05%"));
+}
+
+TEST_P(PendingSearchTest, AChangeTakenUpByASliderReachesTheSearchToo)
+{
+    TypeDesign(*form);
+    ClickOk();
+    Prepare(*form);
+    Type(form->Z0BoxOf(2)->Native()->lineEdit(), "75");
+    // One step right and back: the recalculation ran, the length is as
+    // before.
+    SliderKeys(S().LenBars[1], Qt::Key_Right, 1);
+    SliderKeys(S().LenBars[1], Qt::Key_Left, 1);
+    ASSERT_FALSE(S().InputsChanged);
+    ASSERT_EQ(S().LenBars[1]->Position(), 20);
+    Click(form->ScanBtn);
+    EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
+    auto fresh = FreshSearch("75");
+    EXPECT_EQ(Shown(*form), Shown(*fresh));
+}
+
+TEST_P(PendingSearchTest, AFailingRecalculationStopsTheSearchAndStaysPending)
+{
+    TypeDesign(*form);
+    ClickOk();
+    Prepare(*form);
+    Type(form->Z0BoxOf(2)->Native()->lineEdit(), "75");
+    Type(Cell(1, REdit), "abc");
+    const QString before = Text(1, EEdit);
+    Click(form->ScanBtn);
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_EQ(ui.Messages[0], "'abc' is not a valid floating point value");
+    EXPECT_TRUE(S().InputsChanged);
+    EXPECT_FALSE(S().SearchRunning);
+    EXPECT_EQ(S().LineLen[1], 0.2L);
+    EXPECT_EQ(Text(1, EEdit), before);
+    EXPECT_TRUE(form->ScanBtn->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, PendingSearchTest, ::testing::Values('.', ','),
+                         [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
 
 } // namespace

@@ -157,6 +157,32 @@ TEST_P(StaleNumbersTest, ZeroChangeIsTakenUpByEveryCheckedRow)
     EXPECT_EQ(Cell(1, EEdit)->Color(), S().DevColors[7]);
 }
 
+TEST_P(StaleNumbersTest, ABoxClickedWithAChangePendingShowsTheNewInputs)
+{
+    TypeDesign();
+    ClickOk();
+    const std::vector<Step> lengths = {Slider(1, 10), Slider(2, 20), Slider(3, 30)};
+    Apply(*form, lengths);
+    Type(form->Z0BoxOf(2)->Native()->lineEdit(), "100");
+    const Step uncheckThree = [this](TForm1& f) { Click(f.State().RowChecks[3]); };
+    uncheckThree(*form);
+    EXPECT_FALSE(S().InputsChanged);
+    // The recalculation does not check the box again.
+    EXPECT_FALSE(S().RowChecks[3]->Checked());
+    auto fresh = FreshOk({Slider(1, 10), Slider(2, 20), Slider(3, 30), uncheckThree});
+    ExpectShownAsIn(*fresh);
+
+    // A failing recalculation stops the click; the change stays pending.
+    Type(form->Z0BoxOf(1)->Native()->lineEdit(), "75");
+    Type(Cell(2, REdit), "abc");
+    const QStringList before = Shown(*form, 1);
+    Click(S().RowChecks[3]);
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_EQ(ui.Messages[0], "'abc' is not a valid floating point value");
+    EXPECT_TRUE(S().InputsChanged);
+    EXPECT_EQ(Shown(*form, 1), before);
+}
+
 TEST_P(StaleNumbersTest, WithNothingPendingASpinClickReadsNothingAgain)
 {
     TypeDesign();
@@ -207,7 +233,7 @@ TEST_P(StaleNumbersTest, FailedRecalculationLeavesTheChangePending)
     for (const QString& m : ui.Messages)
         EXPECT_EQ(m, "'abc' is not a valid floating point value");
     EXPECT_TRUE(S().InputsChanged);
-    EXPECT_EQ(S().LineLen[1], form->LengthForPosition(1, 10));
+    EXPECT_EQ(S().LineLen[1], 0.1L);
     EXPECT_EQ(S().FineCount[1], 0);
 
     ui.Messages.clear();

@@ -7,13 +7,36 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QApplication>
+#include <QSlider>
 #include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <cmath>
+#include <vector>
 
 using namespace Duna;
 
 namespace {
+
+// The thumb's rectangle as the slider's style places it.
+QRect HandleRect(const QSlider* s)
+{
+    QStyleOptionSlider o;
+    o.initFrom(s);
+    o.orientation = s->orientation();
+    o.minimum = s->minimum();
+    o.maximum = s->maximum();
+    o.sliderPosition = s->sliderPosition();
+    o.sliderValue = s->value();
+    o.singleStep = s->singleStep();
+    o.pageStep = s->pageStep();
+    o.tickPosition = s->tickPosition();
+    o.tickInterval = s->tickInterval();
+    o.upsideDown = false;
+    o.subControls = QStyle::SC_SliderHandle;
+    return s->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, s);
+}
 
 class WindowRulesTest : public FormFixture {
 protected:
@@ -83,10 +106,18 @@ TEST_F(WindowRulesTest, LookTheLayoutGives)
     for (int n : {16, 22, 24, 32, 48, 64, 128, 256})
         EXPECT_TRUE(sizes.contains(QSize(n, n))) << n;
 
-    // Thumbs 20 long on the zoom and the row sliders.
-    EXPECT_EQ(form->TrackBar1->Native()->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, form->TrackBar1->Native()), 20);
+    // The zoom and the row sliders: a thumb 20 across the channel, as wide
+    // along it as the style draws any thumb, wholly inside the slider.
+    std::vector<const QSlider*> bars{form->TrackBar1->Native()};
     for (int r = 1; r <= RowCount; ++r)
-        EXPECT_EQ(S().LenBars[r]->Native()->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, S().LenBars[r]->Native()), 20);
+        bars.push_back(S().LenBars[r]->Native());
+    for (const QSlider* bar : bars) {
+        SCOPED_TRACE(bar->geometry().y());
+        const QRect thumb = HandleRect(bar);
+        EXPECT_EQ(thumb.height(), 20);
+        EXPECT_EQ(thumb.width(), QApplication::style()->pixelMetric(QStyle::PM_SliderLength));
+        EXPECT_TRUE(bar->rect().contains(thumb)) << thumb.y() << " " << bar->height();
+    }
 
     // The tolerance list's rows are 16 high.
     form->ZCb->showPopup();
@@ -126,10 +157,10 @@ TEST_F(WindowRulesTest, FarVectorKeepsItsDirectionAndBeyondThirtyTwoBitsIsAnOver
     S().DiagramScale = 25000;
     SpinUp(1);
     ASSERT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
-    const XMat::TComplex v = XMat::LineWaveAt(S().FeedRows[1].Drive, S().FeedRows[1].Load, S().LineZ0[1],
-                                              S().LineLen[1], true);
-    EXPECT_EQ(S().VectorTipX, std::nearbyint(v.Re * 25000.0L));
-    EXPECT_EQ(S().VectorTipY, std::nearbyint(v.Im * 25000.0L));
+    // A matched line: 60 kV turned by 360 degrees per wavelength, at
+    // 0.0001 wavelength 60000 V at 30.036 degrees, times 25000.
+    EXPECT_EQ(S().VectorTipX, 1298566610);
+    EXPECT_EQ(S().VectorTipY, 750816062);
     EXPECT_GT(S().VectorTipX, 1000000);
     // The line runs at 30 degrees up to the right edge, not to the corner.
     for (int x : {150, 200, 216}) {

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 
 using namespace Duna;
@@ -20,6 +21,7 @@ using namespace Duna::Design;
 
 namespace {
 
+static_assert(std::numeric_limits<long double>::digits == 64, "the 10 bytes compared are a whole x87 80-bit long double");
 bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // A small design with something unusual in every row.

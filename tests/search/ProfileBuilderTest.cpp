@@ -6,6 +6,7 @@
 
 #include <complex>
 #include <cstring>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -18,6 +19,7 @@ using Duna::TFeedRow;
 namespace {
 
 // The 80 significant bits; the padding of a long double is not compared.
+static_assert(std::numeric_limits<long double>::digits == 64, "the 10 bytes compared are a whole x87 80-bit long double");
 bool SameBits(long double a, long double b)
 {
     return std::memcmp(&a, &b, 10) == 0;
