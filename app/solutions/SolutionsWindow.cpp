@@ -13,11 +13,15 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
+#include <QScreen>
+#include <QStyle>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Duna {
 
@@ -214,13 +218,23 @@ void TSolutionsWindow::ShowTable()
         }
     }
     Table->resizeColumnsToContents();
+    if (metres) {
+        // A long note is read in its tooltip rather than widening the list.
+        const int note = Table->columnCount() - 1;
+        Table->setColumnWidth(note, std::min(Table->columnWidth(note), 16 * Table->fontMetrics().averageCharWidth()));
+        for (int line = 0; line < Table->rowCount(); ++line)
+            Table->item(line, note)->setToolTip(Table->item(line, note)->text());
+    }
     // The metres' columns make the table wider than the window was opened:
-    // widen it once so they are seen (the user's own width stays after).
+    // widen it once so they are seen, within the screen (the user's own
+    // width stays after).
     if (metres && !m_widened) {
         m_widened = true;
-        const int wanted = Table->verticalHeader()->width() + Table->horizontalHeader()->length() +
-                           2 * Table->frameWidth() + layout()->contentsMargins().left() +
-                           layout()->contentsMargins().right() + 24;
+        int wanted = Table->verticalHeader()->width() + Table->horizontalHeader()->length() +
+                     2 * Table->frameWidth() + layout()->contentsMargins().left() +
+                     layout()->contentsMargins().right() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+        if (screen() != nullptr)
+            wanted = std::min(wanted, screen()->availableGeometry().width() * 9 / 10);
         if (wanted > width())
             resize(wanted, height());
     }
