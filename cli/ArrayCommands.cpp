@@ -6,6 +6,7 @@
 #include "cutlist/CutLengths.h"
 #include "design/DesignJson.h"
 #include "drive/DriveImpedance.h"
+#include "solver/SolutionLengths.h"
 #include "solver/SolutionTable.h"
 
 #include <QJsonArray>
@@ -178,19 +179,24 @@ int SolveCommand(const TOptions& o, std::ostream& out)
     if (top && static_cast<size_t>(*top) < solutions.size())
         solutions.resize(static_cast<size_t>(*top));
 
+    // The cut list of each solution, as the window "Все решения" shows it.
+    CutList::TLineStates tableRows{};
+    for (int r = 1; r <= RowCount; ++r)
+        tableRows[static_cast<size_t>(r)].Z0 = session.LineZ0[r].Re;
+    const Solver::TSolutionCuts cuts = Solver::SolutionCuts(solutions, answer.Rows, tableRows, cut, o.Separator);
+
     TTable t;
     t.Columns = {QStringLiteral("rank"), QStringLiteral("quality"), QStringLiteral("row"), QStringLiteral("position"),
                  QStringLiteral("L_wl"), QStringLiteral("L_deg")};
-    if (physical)
-        t.Columns << QStringLiteral("added") << QStringLiteral("m") << QStringLiteral("cut_m")
-                  << QStringLiteral("note");
+    if (physical) {
+        t.Columns << QStringLiteral("added");
+        if (cuts.HalfWave)
+            t.Columns << QStringLiteral("half_wl");
+        t.Columns << QStringLiteral("m") << QStringLiteral("cut_m") << QStringLiteral("note");
+    }
     QJsonArray json;
     for (size_t n = 0; n < solutions.size(); ++n) {
         const Solver::TSolution& s = solutions[n];
-        CutList::TLineStates lines{};
-        for (size_t i = 0; i < answer.Rows.size(); ++i)
-            lines[static_cast<size_t>(answer.Rows[i])] = {true, Solver::PositionLength(s.Positions[i])};
-        const CutList::TCutList list = CutList::MakeCutList(cut, lines, o.Separator);
         QJsonArray jsonRows;
         for (size_t i = 0; i < answer.Rows.size(); ++i) {
             const int k = s.Positions[i];
@@ -203,9 +209,14 @@ int SolveCommand(const TOptions& o, std::ostream& out)
                             {QStringLiteral("L_wl"), Number(len)},
                             {QStringLiteral("L_deg"), Number(len * 360.0L)}};
             if (physical) {
-                const CutList::TCutLine& line = list.Lines[i];
-                cells.insert(cells.end(), {line.WholeAdded, line.MetresText, line.CutText, line.Note});
+                const CutList::TCutLine& line = cuts.Lines[n][i];
+                cells.push_back(line.WholeAdded);
                 row.insert(QStringLiteral("added"), line.WholeAdded);
+                if (cuts.HalfWave) {
+                    cells.push_back(TFixed{0.5, 1});
+                    row.insert(QStringLiteral("half_wl"), 0.5);
+                }
+                cells.insert(cells.end(), {line.MetresText, line.CutText, line.Note});
                 row.insert(QStringLiteral("m"), line.MetresText);
                 row.insert(QStringLiteral("cut_m"), line.CutText);
                 row.insert(QStringLiteral("note"), line.Note);
@@ -217,8 +228,8 @@ int SolveCommand(const TOptions& o, std::ostream& out)
                              {QStringLiteral("quality"), s.Quality},
                              {QStringLiteral("rows"), jsonRows}};
         if (physical) {
-            solution.insert(QStringLiteral("frequency"), list.FrequencyText);
-            solution.insert(QStringLiteral("allowance"), list.AllowanceText);
+            solution.insert(QStringLiteral("frequency"), cuts.FrequencyText);
+            solution.insert(QStringLiteral("allowance"), cuts.AllowanceText);
         }
         json.append(solution);
     }
@@ -247,7 +258,7 @@ int CutListCommand(const TOptions& o, std::ostream& out)
     CheckedView(session, o.Separator);
     CutList::TLineStates lines{};
     for (int r = 1; r <= RowCount; ++r)
-        lines[static_cast<size_t>(r)] = {session.Checked[r], session.LineLen[r]};
+        lines[static_cast<size_t>(r)] = {session.Checked[r], session.LineLen[r], session.LineZ0[r].Re};
     const CutList::TCutList list = CutList::MakeCutList(settings, lines, o.Separator);
 
     if (o.Has("export")) {

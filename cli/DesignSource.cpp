@@ -132,6 +132,9 @@ Design::TDesign ComposeDesign(const std::optional<QString>& file, const TInlineD
 {
     Design::TDesign design;
     design.Separator = sep;
+    // The untouched cut list under the same separator, or its frequency
+    // would not read and solve would take it for the user's own.
+    design.CutListSettings = CutList::DefaultSettings(sep);
     if (file) {
         const QFileInfo info(*file);
         if (!info.exists())

@@ -84,8 +84,11 @@ const std::map<QString, const char*> Commands = {
      "checked rows' input voltages can be joined, best first. Each solution: its\n"
      "rank, its quality (the largest deviation, %), and every row's position of\n"
      "the profile table and length in wavelengths and degrees; with any cut-list\n"
-     "option (see 'cutlist --help') also the physical length. Exit status 1 when\n"
-     "there is no solution.\n"
+     "option (see 'cutlist --help') also the cut list of each row: the whole\n"
+     "wavelengths added (added), the half wavelength when the design's cut list\n"
+     "adds one to every line (half_wl), the metres (m), the length to cut (cut_m)\n"
+     "and a note, as the window shows them. Exit status 1 when there is no\n"
+     "solution.\n"
      "  --top N      the best N solutions only (the JSON 'count' is all of them)\n"},
     {QStringLiteral("cutlist"),
      "Usage: orvet-duna-cli cutlist [DESIGN...] [CUT-LIST OPTIONS] [OPTIONS]\n"
@@ -96,16 +99,19 @@ const std::map<QString, const char*> Commands = {
      "Cut-list options (an option for one row, N:VALUE, wins over one for all):\n"
      "  --freq MHZ               operating frequency (default 3.55)\n"
      "  --cable [N:]NAME         cable of the list (default RG-213): RG-213, RG-58,\n"
-     "                           РК 50-7-11, RG-8X, Aircell 7, LMR-400,\n"
-     "                           Ленточная 450 Ом, Воздушная двухпроводная\n"
+     "                           РК 50-7-11, RG-8X, Aircell 7, LMR-400 (50 ohms),\n"
+     "                           Ленточная 450 Ом, Воздушная двухпроводная (600 ohms),\n"
+     "                           RG-59, RG-6, RG-11 (75); a note marks a row\n"
+     "                           whose Z0 is more than 5 % off the cable's\n"
      "  --vf [N:]V               another cable of velocity factor V (0.1 to 1)\n"
-     "  --min [N:]METRES         the line must reach this far (whole wavelengths\n"
-     "                           are added; up to 8)\n"
+     "  --min [N:]METRES         the line must reach this far (up to 8 whole\n"
+     "                           wavelengths are added)\n"
      "  --allowance MM           connector allowance per line end\n"
      "  --half-wave              add half a wavelength to every line, as the\n"
      "                           window's \"+λ/2 ко всем\" does: the voltages at the\n"
      "                           junction all turn by 180° and stay equal\n"
-     "  --export text|csv        print the window's copied text or saved CSV instead\n"},
+     "  --export text|csv        print the window's copied text or saved CSV (UTF-8\n"
+     "                           with a byte-order mark) instead\n"},
     {QStringLiteral("drive"),
      "Usage: orvet-duna-cli drive [DESIGN...] --self N:R,X ... --mutual I-J:R,X ... [OPTIONS]\n"
      "The window's \"Сопротивления элементов\": the drive impedance\n"

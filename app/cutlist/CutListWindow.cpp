@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Duna {
 
 using namespace CutList;
@@ -72,6 +74,9 @@ void CutListWindow::CreateControls()
     FrequencyEdit->setMaximumWidth(90);
     general->addWidget(FrequencyEdit);
     WavelengthLabel = new QLabel(this);
+    // Room for the usual wavelengths from the start, so that neither a bad
+    // frequency (no text) nor a good one moves the fields beside it.
+    WavelengthLabel->setMinimumWidth(WavelengthLabel->fontMetrics().horizontalAdvance(QStringLiteral("λ = 9999.999 м")));
     general->addWidget(WavelengthLabel);
     general->addSpacing(16);
     general->addWidget(new QLabel(QStringLiteral("Припуск на разъем, мм (на каждый конец):"), this));
@@ -93,8 +98,10 @@ void CutListWindow::CreateControls()
         label->setPalette(p);
         rows->addWidget(label, r, 0);
         CableBoxes[r] = new QComboBox(this);
+        // The list shows the impedance; the settings keep the index, design
+        // files the name.
         for (const TCable& cable : Cables())
-            CableBoxes[r]->addItem(cable.Name);
+            CableBoxes[r]->addItem(CableLabel(cable));
         rows->addWidget(CableBoxes[r], r, 1);
         VfEdits[r] = new QLineEdit(this);
         VfEdits[r]->setMaximumWidth(60);
@@ -103,6 +110,15 @@ void CutListWindow::CreateControls()
         MinimumEdits[r]->setMaximumWidth(80);
         MinimumEdits[r]->setPlaceholderText(QStringLiteral("нет"));
         rows->addWidget(MinimumEdits[r], r, 3);
+        Z0Buttons[r] = new QPushButton(QStringLiteral("Z0 в таблицу"), this);
+        // Shown only for a row whose Z0 is not the cable's; its place is
+        // kept so the grid does not move.
+        QSizePolicy keep = Z0Buttons[r]->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        Z0Buttons[r]->setSizePolicy(keep);
+        Z0Buttons[r]->hide();
+        rows->addWidget(Z0Buttons[r], r, 4);
+        connect(Z0Buttons[r], &QPushButton::clicked, this, Guarded([this, r] { Z0ToTable(r); }));
 
         connect(CableBoxes[r], &QComboBox::activated, this, Guarded([this, r] { CableChanged(r); }));
         connect(VfEdits[r], &QLineEdit::textEdited, this, Guarded([this, r] {
@@ -111,7 +127,7 @@ void CutListWindow::CreateControls()
                 }));
         connect(MinimumEdits[r], &QLineEdit::textEdited, this, Guarded([this] { Refresh(); }));
     }
-    rows->setColumnStretch(4, 1);
+    rows->setColumnStretch(5, 1);
     top->addLayout(rows);
 
     HalfWaveBox = new QCheckBox(QStringLiteral("+λ/2 ко всем"), this);
@@ -212,7 +228,7 @@ void CutListWindow::Refresh()
     const TFormState& s = std::as_const(*m_form).State();
     TLineStates lines{};
     for (int r = 1; r <= RowCount; ++r)
-        lines[r] = {s.RowChecks[r] != nullptr && s.RowChecks[r]->Checked(), s.LineLen[r]};
+        lines[r] = {s.RowChecks[r] != nullptr && s.RowChecks[r]->Checked(), s.LineLen[r], s.LineZ0[r].Re};
     m_list = MakeCutList(Settings(), lines, Platform::DecimalSeparator());
     ShowList();
     emit Changed();
@@ -226,9 +242,25 @@ void CutListWindow::ShowList()
         MarkField(VfEdits[r], m_list.VfHint[r]);
         MarkField(MinimumEdits[r], m_list.MinimumHint[r]);
     }
-    WavelengthLabel->setText(m_list.FrequencyHint.isEmpty()
-                                 ? QStringLiteral("λ = %1 м").arg(m_list.WavelengthText)
-                                 : QString());
+    const QString wavelength =
+        m_list.FrequencyHint.isEmpty() ? QStringLiteral("λ = %1 м").arg(m_list.WavelengthText) : QString();
+    WavelengthLabel->setText(wavelength);
+    // A longer text than the room kept (a very low frequency) widens it for
+    // good rather than once.
+    WavelengthLabel->setMinimumWidth(
+        std::max(WavelengthLabel->minimumWidth(), WavelengthLabel->fontMetrics().horizontalAdvance(wavelength)));
+
+    std::array<bool, RowCount + 1> differs{};
+    for (const TCutLine& line : m_list.Lines)
+        differs[line.Row] = line.Z0Differs;
+    for (int r = 1; r <= RowCount; ++r) {
+        const TCable& cable = Cables()[size_t(CableBoxes[r]->currentIndex())];
+        Z0Buttons[r]->setVisible(differs[r]);
+        Z0Buttons[r]->setToolTip(
+            QStringLiteral("Записать %1 Ом в Z0 строки %2 главного окна; затем нажмите OK.")
+                .arg(ShortNumberText(cable.Z0, 2, Platform::DecimalSeparator()))
+                .arg(r));
+    }
 
     Table->setRowCount(int(m_list.Lines.size()));
     for (int i = 0; i < int(m_list.Lines.size()); ++i) {
@@ -257,6 +289,22 @@ void CutListWindow::ShowList()
 
     CopyButton->setEnabled(m_list.Exportable());
     SaveButton->setEnabled(m_list.Exportable());
+}
+
+void CutListWindow::Z0ToTable(int row)
+{
+    const TCable& cable = Cables()[size_t(CableBoxes[row]->currentIndex())];
+    if (cable.Z0 <= 0)
+        return;
+    TypeZ0(*m_form, row, ShortNumberText(cable.Z0, 2, Platform::DecimalSeparator()));
+}
+
+void TypeZ0(TForm1& form, int row, const QString& text)
+{
+    Platform::TComboBox* box = form.Z0BoxOf(row);
+    box->SetText(text);
+    if (box->OnChange)
+        box->OnChange(box->Native());
 }
 
 void CutListWindow::CopyClick()

@@ -40,6 +40,8 @@ public:
     std::array<QComboBox*, RowCount + 1> CableBoxes{};
     std::array<QLineEdit*, RowCount + 1> VfEdits{};
     std::array<QLineEdit*, RowCount + 1> MinimumEdits{};
+    // "Z0 в таблицу": shown for a row whose Z0 is not the cable's.
+    std::array<QPushButton*, RowCount + 1> Z0Buttons{};
     QCheckBox* HalfWaveBox = nullptr;
     QTableWidget* Table = nullptr;
     QLabel* HintLabel = nullptr;
@@ -57,6 +59,7 @@ private:
     void CableChanged(int row);
     void ShowVfEdit(int row);
     void ShowList();
+    void Z0ToTable(int row);
     void CopyClick();
     void SaveClick();
 
@@ -65,6 +68,10 @@ private:
     // The factor typed for "другой", kept while a listed cable is chosen.
     std::array<QString, RowCount + 1> m_typedVf{};
 };
+
+// Puts text into row's Z0 box of the main window as if the user had typed
+// it: the next OK (or length change) computes with it.
+void TypeZ0(TForm1& form, int row, const QString& text);
 
 // The form's cut-list window, or nullptr when it was never opened.
 CutListWindow* FindCutListWindow(TForm1& form);

@@ -14,11 +14,16 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLayout>
+#include <QScreen>
+#include <QStyle>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Duna {
 
@@ -91,13 +96,26 @@ void TSolutionsWindow::ConnectCutList()
         Refresh();
 }
 
-std::optional<std::vector<QStringList>> TSolutionsWindow::PhysicalLengths() const
+std::optional<Solver::TSolutionCuts> TSolutionsWindow::PhysicalLengths() const
 {
     CutListWindow* cut = FindCutListWindow(*m_form);
     if (cut == nullptr)
         return std::nullopt;
-    return Solver::PhysicalLengthTexts(m_solutions, m_rows, cut->Settings(), DecimalSeparator());
+    // The Z0 each row was computed for, as the cut list compares it.
+    CutList::TLineStates rows{};
+    for (int r = 1; r <= RowCount; ++r)
+        rows[r].Z0 = m_form->State().LineZ0[r].Re;
+    return Solver::SolutionCuts(m_solutions, m_rows, rows, cut->Settings(), DecimalSeparator());
 }
+
+namespace {
+
+bool SameCuts(const std::optional<Solver::TSolutionCuts>& a, const std::optional<Solver::TSolutionCuts>& b)
+{
+    return a.has_value() == b.has_value() && (!a || a->SameTexts(*b));
+}
+
+} // namespace
 
 bool TSolutionsWindow::eventFilter(QObject* watched, QEvent* event)
 {
@@ -177,7 +195,7 @@ void TSolutionsWindow::Refresh()
     // Most refreshes follow a slider: the list is the same, and rebuilding
     // the table would lose the user's place in it.
     if (m_shownGeneration != m_generation || m_shownAsFraction != s.LenAsFraction ||
-        m_shownPhysical != PhysicalLengths())
+        !SameCuts(m_shownPhysical, PhysicalLengths()))
         ShowTable();
 }
 
@@ -188,12 +206,13 @@ void TSolutionsWindow::ShowTable()
     m_shownGeneration = m_generation;
     m_shownAsFraction = m_form->State().LenAsFraction;
     m_shownPhysical = PhysicalLengths();
-    Solver::TSolutionTable t = Solver::SolutionTable(m_solutions, m_rows, m_form->State().LenAsFraction);
-    if (m_shownPhysical) {
-        for (const int r : m_rows)
-            t.Headers << QStringLiteral("Строка %1, м").arg(r);
+    Solver::TSolutionTable t =
+        Solver::SolutionTable(m_solutions, m_rows, m_form->State().LenAsFraction, DecimalSeparator());
+    const bool metres = m_shownPhysical && m_shownPhysical->Ok;
+    if (metres) {
+        t.Headers << m_shownPhysical->Headers;
         for (std::size_t line = 0; line < t.Rows.size(); ++line)
-            t.Rows[line] << (*m_shownPhysical)[line];
+            t.Rows[line] << m_shownPhysical->Cells[line];
     }
     Table->clear();
     Table->setColumnCount(static_cast<int>(t.Headers.size()));
@@ -207,6 +226,26 @@ void TSolutionsWindow::ShowTable()
         }
     }
     Table->resizeColumnsToContents();
+    if (metres) {
+        // A long note is read in its tooltip rather than widening the list.
+        const int note = Table->columnCount() - 1;
+        Table->setColumnWidth(note, std::min(Table->columnWidth(note), 16 * Table->fontMetrics().averageCharWidth()));
+        for (int line = 0; line < Table->rowCount(); ++line)
+            Table->item(line, note)->setToolTip(Table->item(line, note)->text());
+    }
+    // The metres' columns make the table wider than the window was opened:
+    // widen it once so they are seen, within the screen (the user's own
+    // width stays after).
+    if (metres && !m_widened) {
+        m_widened = true;
+        int wanted = Table->verticalHeader()->width() + Table->horizontalHeader()->length() +
+                     2 * Table->frameWidth() + layout()->contentsMargins().left() +
+                     layout()->contentsMargins().right() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+        if (screen() != nullptr)
+            wanted = std::min(wanted, screen()->availableGeometry().width() * 9 / 10);
+        if (wanted > width())
+            resize(wanted, height());
+    }
     if (m_solutions.empty()) {
         Note->setText(QStringLiteral("Решений нет: напряжения отмеченных строк нигде не совпадают в пределах 10 %."));
         ApplyButton->setEnabled(false);
@@ -214,10 +253,14 @@ void TSolutionsWindow::ShowTable()
     }
     QString note = QStringLiteral("Решений: %1. Лучшее — первое; «Применить» устанавливает длины выбранного.")
                        .arg(m_solutions.size());
-    if (m_shownPhysical)
-        note += QStringLiteral(" Длины в метрах — по частоте и кабелям окна «Длины отрезков».");
-    else if (FindCutListWindow(*m_form) != nullptr)
-        note += QStringLiteral(" Длин в метрах нет: проверьте частоту и VF в окне «Длины отрезков».");
+    if (metres)
+        note += QStringLiteral(" Отрезки — как в окне «Длины отрезков» при %1 МГц: целые λ до мин. длины%2, "
+                               "длина в метрах и «отрезать» с припуском %3 мм на каждый конец.")
+                    .arg(m_shownPhysical->FrequencyText,
+                         m_shownPhysical->HalfWave ? QStringLiteral(", +λ/2 ко всем") : QString(),
+                         m_shownPhysical->AllowanceText);
+    else if (m_shownPhysical)
+        note += QStringLiteral(" Длин в метрах нет: проверьте данные в окне «Длины отрезков».");
     else
         note += QStringLiteral(" Для длин в метрах откройте окно «Длины отрезков».");
     Note->setText(note);
@@ -264,7 +307,7 @@ void TSolutionsWindow::Apply(int index)
         s.LenBars[r]->SetPosition(m_form->PositionForLength(r));
         m_form->EvaluateRow(r);
     }
-    m_form->ScanLb->SetCaption(Solver::QualityText(solution.Quality) + QStringLiteral("%"));
+    m_form->ScanLb->SetCaption(Solver::QualityText(solution.Quality, DecimalSeparator()) + QStringLiteral("%"));
 }
 
 } // namespace Duna

@@ -2,6 +2,7 @@
 // checked rows, best first, and "Применить" to take one over.
 #pragma once
 
+#include "solver/SolutionLengths.h"
 #include "solver/Solver.h"
 
 #include <QPointer>
@@ -51,9 +52,9 @@ private:
     void ShowTable();
     // Follows the inputs of the cut-list window, once there is one.
     void ConnectCutList();
-    // Every row's metres for every solution, from the cut-list window's
-    // frequency and cables; nothing without that window or with a bad input.
-    std::optional<std::vector<QStringList>> PhysicalLengths() const;
+    // The cut list of every solution, from the cut-list window's inputs;
+    // nothing without that window.
+    std::optional<Solver::TSolutionCuts> PhysicalLengths() const;
 
     TForm1* m_form;
     // What the event filter watches, kept apart from the form's members.
@@ -69,7 +70,9 @@ private:
     // What the table shows: the solve and the length unit (-1: nothing).
     int m_shownGeneration = -1;
     bool m_shownAsFraction = false;
-    std::optional<std::vector<QStringList>> m_shownPhysical;
+    std::optional<Solver::TSolutionCuts> m_shownPhysical;
+    // Widened once for the metres' columns.
+    bool m_widened = false;
     // The cut-list window followed; a new one is followed if it goes.
     QPointer<CutListWindow> m_cutList;
 };

@@ -9,22 +9,41 @@ namespace Duna::CutList {
 const std::vector<TCable>& Cables()
 {
     // Nominal factors as the makers publish them; a builder with a measured
-    // factor picks "другой".
+    // factor picks "другой". Design files keep the names, the window only
+    // the place in this list: new cables go before "другой", which stays
+    // last. An open-wire line's impedance depends on its spacing; 600 ohms
+    // is the usual home-made feeder.
     static const std::vector<TCable> list = {
-        {QStringLiteral("RG-213 (сплошной ПЭ)"), 0.66L},
-        {QStringLiteral("RG-58 (сплошной ПЭ)"), 0.66L},
-        {QStringLiteral("РК 50-7-11 (сплошной ПЭ)"), 0.66L},
-        {QStringLiteral("RG-8X (вспененный ПЭ)"), 0.78L},
-        {QStringLiteral("Aircell 7 (вспененный ПЭ)"), 0.83L},
-        {QStringLiteral("LMR-400 (вспененный ПЭ)"), 0.85L},
-        {QStringLiteral("Ленточная 450 Ом"), 0.91L},
-        {QStringLiteral("Воздушная двухпроводная"), 0.97L},
-        {QStringLiteral("другой"), 0.0L},
+        {QStringLiteral("RG-213 (сплошной ПЭ)"), 0.66L, 50},
+        {QStringLiteral("RG-58 (сплошной ПЭ)"), 0.66L, 50},
+        {QStringLiteral("РК 50-7-11 (сплошной ПЭ)"), 0.66L, 50},
+        {QStringLiteral("RG-8X (вспененный ПЭ)"), 0.78L, 50},
+        {QStringLiteral("Aircell 7 (вспененный ПЭ)"), 0.83L, 50},
+        {QStringLiteral("LMR-400 (вспененный ПЭ)"), 0.85L, 50},
+        {QStringLiteral("Ленточная 450 Ом"), 0.91L, 450},
+        {QStringLiteral("Воздушная двухпроводная"), 0.97L, 600},
+        {QStringLiteral("RG-59 (сплошной ПЭ)"), 0.66L, 75},
+        {QStringLiteral("RG-6 (вспененный ПЭ)"), 0.85L, 75},
+        {QStringLiteral("RG-11 (вспененный ПЭ)"), 0.84L, 75},
+        {QStringLiteral("другой"), 0.0L, 0},
     };
     return list;
 }
 
 int OtherCable() { return int(Cables().size()) - 1; }
+
+QString CableLabel(const TCable& cable)
+{
+    if (cable.Z0 <= 0)
+        return cable.Name;
+    const QString ohms = QStringLiteral("%1 Ом").arg(ShortNumberText(cable.Z0, 0, '.'));
+    return cable.Name.endsWith(ohms) ? cable.Name : cable.Name + QStringLiteral(", ") + ohms;
+}
+
+bool Z0Differs(long double rowZ0, const TCable& cable)
+{
+    return cable.Z0 > 0 && std::fabs(rowZ0 - cable.Z0) > Z0Tolerance * cable.Z0;
+}
 
 std::optional<int> FindCable(const QString& name)
 {
@@ -33,7 +52,8 @@ std::optional<int> FindCable(const QString& name)
     for (int i = 0; i < int(list.size()); ++i) {
         const QString& full = list[size_t(i)].Name;
         const QString shortName = full.section(QStringLiteral(" ("), 0, 0);
-        if (wanted.compare(full, Qt::CaseInsensitive) == 0 || wanted.compare(shortName, Qt::CaseInsensitive) == 0)
+        if (wanted.compare(full, Qt::CaseInsensitive) == 0 || wanted.compare(shortName, Qt::CaseInsensitive) == 0 ||
+            wanted.compare(CableLabel(list[size_t(i)]), Qt::CaseInsensitive) == 0)
             return i;
     }
     return std::nullopt;
@@ -153,7 +173,7 @@ TWholeWaves MeetMinimum(long double wavelengths, long double metresPerWavelength
         n += 1;
     while (n > 1 && (wavelengths + n - 1) * metresPerWavelength >= minimum)
         n -= 1;
-    if (wavelengths + n > MaxWavelengths)
+    if (n > MaxAddedWavelengths)
         return {0, false};
     return {int(n), true};
 }

@@ -13,8 +13,12 @@ namespace Duna::CutList {
 
 inline constexpr long double SpeedOfLight = 299792458.0L; // m/s
 inline constexpr long double MetresPerInch = 0.0254L;
-// The longest line the cut list offers, in wavelengths.
-inline constexpr int MaxWavelengths = 8;
+// The most whole wavelengths added to a line to reach a minimum length,
+// whatever the line's own length.
+inline constexpr int MaxAddedWavelengths = 8;
+// A table row whose Z0 is further than this from the cable's nominal
+// impedance gets a note: its electrical length belongs to another line.
+inline constexpr long double Z0Tolerance = 0.05L;
 
 // Input limits.
 inline constexpr long double MaxFrequencyMHz = 30000.0L;
@@ -23,16 +27,26 @@ inline constexpr long double MaxVelocityFactor = 1.0L;
 inline constexpr long double MaxMinimumLength = 10000.0L; // m
 inline constexpr long double MaxAllowance = 1000.0L;      // mm per line end
 
-// A cable of the list with its nominal velocity factor; the last entry,
-// "другой", takes the factor the user types.
+// A cable of the list with its nominal velocity factor and impedance; the
+// last entry, "другой", takes the factor the user types and has no
+// impedance of its own. Name is the key design files store: never change
+// it; the list shows Label.
 struct TCable {
     QString Name;
     long double Vf = 0; // 0 for "другой"
+    long double Z0 = 0; // ohms; 0 for "другой"
 };
 const std::vector<TCable>& Cables();
 int OtherCable(); // index of "другой"
+// The cable as the list shows it: the name with its nominal impedance
+// ("RG-213 (сплошной ПЭ), 50 Ом"), unless the name already says it.
+QString CableLabel(const TCable& cable);
+// True when a row's Z0 (ohms) is off the cable's nominal impedance by more
+// than Z0Tolerance; never for a cable without one.
+bool Z0Differs(long double rowZ0, const TCable& cable);
 // The index of a cable by its name as listed, or by the name without the
-// part in brackets ("RG-213"), letter case ignored; nothing when unknown.
+// part in brackets ("RG-213"), or by its label, letter case ignored;
+// nothing when unknown.
 std::optional<int> FindCable(const QString& name);
 
 // A typed value checked: the number, or a short Russian hint saying what is
@@ -59,12 +73,13 @@ long double Wavelength(long double mhz);
 // The length of cable that is `wavelengths` long electrically.
 long double PhysicalLength(long double wavelengths, long double mhz, long double vf);
 
-// Whole wavelengths added to a line so that it reaches `minimum` metres.
+// Whole wavelengths added to a line so that it reaches `minimum` metres, at
+// most MaxAddedWavelengths of them.
 // Adding a whole wavelength leaves the voltage at the line's input as it
 // was, so the junction does not notice.
 struct TWholeWaves {
     int Added = 0;       // wavelengths added (0 when the line is long enough)
-    bool Reached = true; // false: not within MaxWavelengths; Added is 0 then
+    bool Reached = true; // false: not with MaxAddedWavelengths; Added is 0 then
 };
 TWholeWaves MeetMinimum(long double wavelengths, long double metresPerWavelength, long double minimum);
 

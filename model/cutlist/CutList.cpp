@@ -11,7 +11,19 @@ QString Fixed(int decimals, long double v, char sep)
     return QString::fromStdString(Platform::FormatFixed(1, decimals, v, sep));
 }
 
-const QString Unreachable = QStringLiteral("мин. длина не достигается в пределах 8 λ");
+const QString Unreachable = QStringLiteral("мин. длина не достигается и с 8 добавленными λ");
+
+// Says that the row's length was computed for another line than the cable.
+QString Z0Note(long double rowZ0, const TCable& cable, char sep)
+{
+    return QStringLiteral("Z0 в таблице %1 Ом, у кабеля %2 Ом: длина не для этого кабеля")
+        .arg(ShortNumberText(rowZ0, 2, sep), ShortNumberText(cable.Z0, 2, sep));
+}
+
+void AddNote(QString& note, const QString& more)
+{
+    note += (note.isEmpty() ? QString() : QStringLiteral("; ")) + more;
+}
 
 } // namespace
 
@@ -83,13 +95,19 @@ TCutList MakeCutList(const TCutListSettings& settings, const TLineStates& lines,
         TCutLine line;
         line.Row = r;
         line.Cable = cables[cable].Name;
+        line.Z0Differs = lines[r].Z0 > 0 && Z0Differs(lines[r].Z0, cables[cable]);
+        const QString z0Note = line.Z0Differs ? Z0Note(lines[r].Z0, cables[cable], sep) : QString();
         if (!frequency.Ok() || !allowance.Ok() || !vf.Ok() || !minimum.Ok()) {
             line.Note = QStringLiteral("проверьте данные");
+            if (line.Z0Differs)
+                AddNote(line.Note, z0Note);
             list.Lines.push_back(line);
             continue;
         }
         line.Computed = true;
         line.Vf = *vf.Value;
+        line.Electrical = lines[r].LineLen;
+        line.HalfWave = settings.HalfWaveToAll;
         const long double perWave = Wavelength(list.Frequency) * line.Vf;
         long double waves = lines[r].LineLen + (settings.HalfWaveToAll ? 0.5L : 0.0L);
         const TWholeWaves whole = MeetMinimum(waves, perWave, *minimum.Value);
@@ -104,12 +122,15 @@ TCutList MakeCutList(const TCutListSettings& settings, const TLineStates& lines,
         line.DegreesText = Fixed(2, waves * 360, sep);
         line.WavelengthsText = Fixed(4, waves, sep);
         line.AddedText = QString::number(line.WholeAdded);
+        line.HalfText = line.HalfWave ? QStringLiteral("0") + QLatin1Char(sep) + QLatin1Char('5') : QStringLiteral("0");
         line.MetresText = MetresText(line.Metres, sep);
         line.FeetInchesText = FeetInchesText(line.Metres);
         line.FeetText = FeetText(line.Metres, sep);
         line.CutText = MetresText(line.CutMetres, sep);
         if (!whole.Reached)
             line.Note = Unreachable;
+        if (line.Z0Differs)
+            AddNote(line.Note, z0Note);
         list.Lines.push_back(line);
     }
     return list;
@@ -168,14 +189,15 @@ QString CsvLine(const QStringList& fields)
 
 QString ExportCsv(const TCutList& list)
 {
-    QString out = CsvLine({QStringLiteral("Строка"), QStringLiteral("Кабель"), QStringLiteral("VF"),
-                           QStringLiteral("Частота, МГц"), QStringLiteral("L, °"), QStringLiteral("L/λ"),
-                           QStringLiteral("+λ"), QStringLiteral("Длина, м"), QStringLiteral("Длина, фут"),
-                           QStringLiteral("Отрезать, м"), QStringLiteral("Примечание")});
+    QString out(QChar(0xFEFF));
+    out += CsvLine({QStringLiteral("Строка"), QStringLiteral("Кабель"), QStringLiteral("VF"),
+                    QStringLiteral("Частота, МГц"), QStringLiteral("Припуск, мм"), QStringLiteral("L, °"),
+                    QStringLiteral("L/λ"), QStringLiteral("+λ"), QStringLiteral("Длина, м"),
+                    QStringLiteral("Длина, фут"), QStringLiteral("Отрезать, м"), QStringLiteral("Примечание")});
     for (const TCutLine& line : list.Lines)
-        out += CsvLine({QString::number(line.Row), line.Cable, line.VfText, list.FrequencyText, line.DegreesText,
-                        line.WavelengthsText, line.AddedText, line.MetresText, line.FeetText, line.CutText,
-                        line.Note});
+        out += CsvLine({QString::number(line.Row), line.Cable, line.VfText, list.FrequencyText, list.AllowanceText,
+                        line.DegreesText, line.WavelengthsText, line.AddedText, line.MetresText, line.FeetText,
+                        line.CutText, line.Note});
     return out;
 }
 

@@ -40,23 +40,32 @@ TCutListSettings DefaultSettings(char sep);
 struct TLineState {
     bool Checked = false;
     long double LineLen = 0; // wavelengths
+    // The Z0 (ohms) the row's length was computed for; 0: not known, no
+    // comparison with the cable.
+    long double Z0 = 0;
 };
 using TLineStates = std::array<TLineState, RowCount + 1>; // 1..4
 
 struct TCutLine {
     int Row = 0;
-    QString Cable;
-    // False when an input the row depends on is bad: only Row, Cable and
-    // Note are filled then.
+    QString Cable; // the cable's name, as design files keep it
+    // The row's Z0 is not the cable's: the length is one for another line.
+    // Known whatever the other inputs.
+    bool Z0Differs = false;
+    // False when an input the row depends on is bad: only Row, Cable,
+    // Z0Differs and Note are filled then.
     bool Computed = false;
     long double Vf = 0;
+    long double Electrical = 0;  // the row's own length, wavelengths
     long double Wavelengths = 0; // electrical, every addition included
     int WholeAdded = 0;          // whole wavelengths added for the minimum
+    bool HalfWave = false;       // half a wavelength added ("+λ/2 ко всем")
     bool Reached = true;         // false: the minimum is out of reach
     long double Metres = 0;      // physical length of Wavelengths
     long double CutMetres = 0;   // plus the allowance at both ends
-    // As shown.
-    QString VfText, DegreesText, WavelengthsText, AddedText, MetresText, FeetInchesText, FeetText, CutText, Note;
+    // As shown; HalfText is "0.5" with half a wavelength added, else "0".
+    QString VfText, DegreesText, WavelengthsText, AddedText, HalfText, MetresText, FeetInchesText, FeetText, CutText,
+        Note;
 };
 
 struct TCutList {
@@ -90,8 +99,10 @@ QStringList CellTexts(const TCutLine& line);
 // UTF-8 text for the bench: a heading block, then the table with tabs, as
 // the window shows it; lines end in "\n".
 QString ExportText(const TCutList& list);
-// The same as CSV for a spreadsheet: ";" between fields, feet as a decimal
-// number, the frequency on every line.
+// The same as CSV for a spreadsheet: a UTF-8 byte-order mark first, so that
+// spreadsheet programs read the Cyrillic; ";" between fields, feet as a
+// decimal number, the frequency and the allowance on every line beside its
+// cable, so a line copied elsewhere still says how it was cut.
 QString ExportCsv(const TCutList& list);
 
 } // namespace Duna::CutList

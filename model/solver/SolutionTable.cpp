@@ -9,13 +9,13 @@ long double PositionLength(int position)
     return static_cast<long double>(position) / static_cast<long double>(ProfilePoints - 1);
 }
 
-QString QualityText(double quality)
+QString QualityText(double quality, char sep)
 {
-    return Platform::FormatText(1, 4, quality);
+    return QString::fromStdString(Platform::FormatFixed(1, 4, quality, sep));
 }
 
 TSolutionTable SolutionTable(const std::vector<TSolution>& solutions, const std::vector<int>& rowNumbers,
-                             bool lengthAsFraction)
+                             bool lengthAsFraction, char sep)
 {
     TSolutionTable t;
     t.Headers << QStringLiteral("Отклонение, %");
@@ -24,11 +24,12 @@ TSolutionTable SolutionTable(const std::vector<TSolution>& solutions, const std:
         t.Headers << QStringLiteral("Строка %1, %2").arg(r).arg(unit);
     for (const TSolution& s : solutions) {
         QStringList line;
-        line << QualityText(s.Quality);
+        line << QualityText(s.Quality, sep);
         for (const int k : s.Positions) {
             // The same texts as the length column shows for these lengths.
             const long double len = PositionLength(k);
-            line << (lengthAsFraction ? Platform::FormatText(1, 4, len) : Platform::FormatText(3, 2, len * 360.0L));
+            line << QString::fromStdString(lengthAsFraction ? Platform::FormatFixed(1, 4, len, sep)
+                                                            : Platform::FormatFixed(3, 2, len * 360.0L, sep));
         }
         t.Rows.push_back(line);
     }

@@ -17,15 +17,15 @@ struct TSolutionTable {
 
 // One line per solution: the quality in percent, then each row's length in
 // the unit of the length column (wavelengths with four decimals, or degrees
-// with two), under the decimal separator in force. rowNumbers are the rows
+// with two), under the decimal separator sep. rowNumbers are the rows
 // the positions belong to (1 to 4), reference first.
 TSolutionTable SolutionTable(const std::vector<TSolution>& solutions, const std::vector<int>& rowNumbers,
-                             bool lengthAsFraction);
+                             bool lengthAsFraction, char sep);
 
 // The length (wavelengths) of a position of the profile table.
 long double PositionLength(int position);
 
-// The quality as a text, "0.0115" for 0.011511 %.
-QString QualityText(double quality);
+// The quality as a text under the separator sep, "0.0115" for 0.011511 %.
+QString QualityText(double quality, char sep);
 
 } // namespace Duna::Solver

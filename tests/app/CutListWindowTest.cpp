@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,9 +145,86 @@ TEST_F(CutListWindowTest, TypedInputsAndCables)
     Type(w->AllowanceEdit, "25");
     EXPECT_EQ(TableRow(w, 0), QStringList({"1", "другой", "0.82", "450.00", "1.2500", "1", "43.280",
                                            "141' 11 15/16\"", "43.330", ""}));
-    Type(w->MinimumEdits[1], "400");
-    EXPECT_EQ(w->Table->item(0, 9)->text(), "мин. длина не достигается в пределах 8 λ");
+    // 8.25 wavelengths of 34.624 m: eight whole ones added reach 280 m,
+    // nine would be needed for 300 m.
+    Type(w->MinimumEdits[1], "280");
+    EXPECT_EQ(w->Table->item(0, 5)->text(), "8");
+    EXPECT_EQ(w->Table->item(0, 6)->text(), "285.647");
+    EXPECT_EQ(w->Table->item(0, 9)->text(), "");
+    Type(w->MinimumEdits[1], "300");
+    EXPECT_EQ(w->Table->item(0, 9)->text(), "мин. длина не достигается и с 8 добавленными λ");
     EXPECT_EQ(w->Table->item(0, 6)->text(), "8.656");
+}
+
+// The list shows each cable's impedance; the settings keep the cable.
+TEST_F(CutListWindowTest, CablesShowTheirImpedance)
+{
+    CutListWindow* w = Open();
+    QComboBox* box = w->CableBoxes[1];
+    ASSERT_EQ(box->count(), 12);
+    EXPECT_EQ(box->itemText(0), "RG-213 (сплошной ПЭ), 50 Ом");
+    EXPECT_EQ(box->itemText(6), "Ленточная 450 Ом");
+    EXPECT_EQ(box->itemText(8), "RG-59 (сплошной ПЭ), 75 Ом");
+    EXPECT_EQ(box->itemText(9), "RG-6 (вспененный ПЭ), 75 Ом");
+    EXPECT_EQ(box->itemText(10), "RG-11 (вспененный ПЭ), 75 Ом");
+    EXPECT_EQ(box->itemText(11), "другой");
+    ChooseCable(box, Qt::Key_End);
+    ChooseCable(box, Qt::Key_Up);
+    EXPECT_EQ(w->VfEdits[1]->text(), "0.84");
+    EXPECT_EQ(w->Settings().Rows[1].Cable, 10);
+}
+
+// A cable whose impedance is not the row's Z0: the row says so, and
+// "Z0 в таблицу" types the cable's impedance into the row's Z0 box; the
+// user's OK makes it the table's.
+TEST_F(CutListWindowTest, ACableOfAnotherImpedanceIsNotedAndItsZ0CanBeTaken)
+{
+    TypeExample();
+    CutListWindow* w = Open();
+    EXPECT_FALSE(w->Z0Buttons[1]->isVisible());
+    // Row 1: "Ленточная 450 Ом", the seventh cable.
+    ChooseCable(w->CableBoxes[1], Qt::Key_Home);
+    for (int k = 0; k < 6; ++k)
+        ChooseCable(w->CableBoxes[1], Qt::Key_Down);
+    ASSERT_EQ(w->CableBoxes[1]->currentText(), "Ленточная 450 Ом");
+    EXPECT_EQ(TableRow(w, 0), QStringList({"1", "Ленточная 450 Ом", "0.91", "43.20", "0.1200", "0", "9.222",
+                                           "30' 3 1/16\"", "9.222",
+                                           "Z0 в таблице 50 Ом, у кабеля 450 Ом: длина не для этого кабеля"}));
+    EXPECT_EQ(w->Table->item(1, 9)->text(), "");
+    EXPECT_TRUE(w->Z0Buttons[1]->isVisible());
+    EXPECT_FALSE(w->Z0Buttons[2]->isVisible());
+
+    Click(w->Z0Buttons[1]);
+    EXPECT_EQ(form->Z0BoxOf(1)->Text(), "450");
+    EXPECT_TRUE(S().InputsChanged);
+    // Typed, not yet computed: the length is still the one for 50 ohms.
+    EXPECT_TRUE(w->Table->item(0, 9)->text().startsWith("Z0 в таблице 50 Ом"));
+    ClickOk();
+    EXPECT_EQ(w->Table->item(0, 9)->text(), "");
+    EXPECT_FALSE(w->Z0Buttons[1]->isVisible());
+
+    // A typed factor has no impedance to compare.
+    ChooseCable(w->CableBoxes[2], Qt::Key_End);
+    Type(w->VfEdits[2], "0.8");
+    EXPECT_EQ(w->Table->item(1, 9)->text(), "");
+    EXPECT_TRUE(ui.Messages.isEmpty());
+}
+
+// A bad frequency takes the wavelength away but not its room: the fields
+// beside it stay where they were.
+TEST_F(CutListWindowTest, TheWavelengthKeepsItsRoom)
+{
+    TypeExample();
+    CutListWindow* w = Open();
+    w->layout()->activate();
+    const QRect allowance = w->AllowanceEdit->geometry();
+    for (const char* text : {"abc", "7.1", "", "0.5", "3.55"}) {
+        SCOPED_TRACE(text);
+        Type(w->FrequencyEdit, QString::fromUtf8(text));
+        w->layout()->activate();
+        EXPECT_EQ(w->AllowanceEdit->geometry(), allowance);
+    }
+    EXPECT_EQ(w->WavelengthLabel->text(), "λ = 84.449 м");
 }
 
 TEST_F(CutListWindowTest, BadInputsAreMarkedWithAHint)
@@ -209,7 +287,7 @@ TEST_F(CutListWindowTest, HalfWaveToAllChangesTheListOnly)
     EXPECT_EQ(w->Table->item(1, 6)->text(), "48.490");
     EXPECT_EQ(S().LenBars[1]->Position(), 12);
     EXPECT_EQ(S().LenBars[2]->Position(), 37);
-    EXPECT_EQ(S().LineLen[2], form->LengthForPosition(2, 37));
+    EXPECT_EQ(S().LineLen[2], 0.37L);
     EXPECT_EQ(Text(1, EEdit), e1);
     Click(w->HalfWaveBox);
     EXPECT_EQ(w->Table->item(0, 3)->text(), "43.20");
@@ -236,10 +314,14 @@ TEST_F(CutListWindowTest, CopyAndSaveGiveExactUtf8)
     Click(w->SaveButton);
     EXPECT_EQ(ReadUtf8(txt), text);
     Click(w->SaveButton);
-    EXPECT_EQ(ReadUtf8(csv),
-              QString::fromUtf8("Строка;Кабель;VF;Частота, МГц;L, °;L/λ;+λ;Длина, м;Длина, фут;Отрезать, м;Примечание\n"
-                                "1;RG-213 (сплошной ПЭ);0.66;3.55;43.20;0.1200;0;6.688;21.943;6.728;\n"
-                                "2;RG-213 (сплошной ПЭ);0.66;3.55;133.20;0.3700;0;20.622;67.659;20.662;\n"));
+    QFile saved(csv);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(),
+              QByteArray("\xEF\xBB\xBF") +
+                  QString::fromUtf8("Строка;Кабель;VF;Частота, МГц;Припуск, мм;L, °;L/λ;+λ;Длина, м;Длина, фут;Отрезать, м;Примечание\n"
+                                    "1;RG-213 (сплошной ПЭ);0.66;3.55;20;43.20;0.1200;0;6.688;21.943;6.728;\n"
+                                    "2;RG-213 (сплошной ПЭ);0.66;3.55;20;133.20;0.3700;0;20.622;67.659;20.662;\n")
+                      .toUtf8());
     // Cancelled: nothing written.
     Click(w->SaveButton);
     ASSERT_EQ(ui.SaveAsDialogs.size(), 3);

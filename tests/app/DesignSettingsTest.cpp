@@ -308,8 +308,8 @@ TEST_P(DesignSettingsSeparator, BrokenSettingsLeaveEveryWindowAsItWas)
     const Case cases[] = {
         {"cable-index.duna", Changed(valid, [](QJsonObject& o) { SetCable(o, 2, 8); }),
          "раздел «cutList», строка 2: поле «cable» должно быть текстом"},
-        {"cable-unknown.duna", Changed(valid, [](QJsonObject& o) { SetCable(o, 4, "RG-6"); }),
-         "раздел «cutList», строка 4: поле «cable»: нет кабеля «RG-6» в списке"},
+        {"cable-unknown.duna", Changed(valid, [](QJsonObject& o) { SetCable(o, 4, "RG-62"); }),
+         "раздел «cutList», строка 4: поле «cable»: нет кабеля «RG-62» в списке"},
         {"frequency.duna", Changed(valid, [](QJsonObject& o) { SetIn(o, "cutList", "frequency", 7.1); }),
          "раздел «cutList»: поле «frequency» должно быть текстом"},
         {"half-wave.duna", Changed(valid, [](QJsonObject& o) { SetIn(o, "cutList", "halfWaveToAll", 1); }),

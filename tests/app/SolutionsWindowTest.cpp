@@ -2,17 +2,24 @@
 // the window's button, the lengths, sliders, ranges and result label it sets.
 #include "FormFixture.h"
 
+#include "CommandLine.h"
 #include "cutlist/CutListWindow.h"
+#include "design/DesignWindow.h"
 #include "solutions/SolutionsWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <functional>
+#include <sstream>
 #include <vector>
 
 using namespace Duna;
@@ -54,12 +61,38 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The cells under a heading on a line of the list; empty without it.
+    QString Under(TSolutionsWindow* w, int line, const QString& heading)
+    {
+        for (int c = 0; c < w->Table->columnCount(); ++c)
+            if (w->Table->horizontalHeaderItem(c)->text() == heading)
+                return Cell(w, line, c);
+        return {};
+    }
+
     // The metres of both rows on a line of the list; empty without them.
     QStringList Metres(TSolutionsWindow* w, int line)
     {
-        if (w->Table->columnCount() != 5)
+        const QString one = Under(w, line, QStringLiteral("Строка 1, м"));
+        if (one.isEmpty())
             return {};
-        return {Cell(w, line, 3), Cell(w, line, 4)};
+        return {one, Under(w, line, QStringLiteral("Строка 2, м"))};
+    }
+
+    QStringList Headings(TSolutionsWindow* w)
+    {
+        QStringList h;
+        for (int c = 0; c < w->Table->columnCount(); ++c)
+            h << w->Table->horizontalHeaderItem(c)->text();
+        return h;
+    }
+
+    QStringList Line(TSolutionsWindow* w, int line)
+    {
+        QStringList cells;
+        for (int c = 0; c < w->Table->columnCount(); ++c)
+            cells << Cell(w, line, c);
+        return cells;
     }
 
     void ApplyLine(TSolutionsWindow* w, int line)
@@ -206,11 +239,13 @@ TEST_F(SolutionsWindowTest, MetresAppearWithTheCutListAndMatchItsListAfterApply)
 
     CutListWindow* cut = OpenCutList();
     ASSERT_NE(cut, nullptr);
-    ASSERT_EQ(w->Table->columnCount(), 5);
-    EXPECT_EQ(w->Table->horizontalHeaderItem(3)->text(), "Строка 1, м");
-    EXPECT_EQ(w->Table->horizontalHeaderItem(4)->text(), "Строка 2, м");
+    EXPECT_EQ(Headings(w), QStringList({"Отклонение, %", "Строка 1, °", "Строка 2, °", "Строка 1, +λ", "Строка 1, м",
+                                        "Строка 1, отрезать, м", "Строка 2, +λ", "Строка 2, м",
+                                        "Строка 2, отрезать, м", "Примечание"}));
     // 3.55 MHz, RG-213 (0.66): 55.736 m a wavelength.
-    EXPECT_EQ(Metres(w, 0), QStringList({"20.388", "26.820"}));
+    EXPECT_EQ(Line(w, 0), QStringList({"0.0115", "131.69", "173.23", "0", "20.388", "20.388", "0", "26.820",
+                                       "26.820", ""}));
+    EXPECT_TRUE(w->Note->text().contains("при 3.55 МГц")) << w->Note->text().toStdString();
     EXPECT_EQ(Metres(w, 2), QStringList({"12.479", "23.927"}));
     EXPECT_FALSE(w->Note->text().contains("откройте")) << w->Note->text().toStdString();
 
@@ -218,6 +253,7 @@ TEST_F(SolutionsWindowTest, MetresAppearWithTheCutListAndMatchItsListAfterApply)
     const CutList::TCutList& list = cut->List();
     ASSERT_EQ(list.Lines.size(), 2u);
     EXPECT_EQ(QStringList({list.Lines[0].MetresText, list.Lines[1].MetresText}), Metres(w, 2));
+    EXPECT_EQ(list.Lines[0].CutText, Under(w, 2, "Строка 1, отрезать, м"));
     // Closed, the cut-list window keeps its data.
     Click(cut->CloseButton);
     QCoreApplication::processEvents();
@@ -229,12 +265,13 @@ TEST_F(SolutionsWindowTest, MetresAppearWithTheCutListAndMatchItsListAfterApply)
     cut = OpenCutList();
     TypeInCutList(cut->FrequencyEdit, "7.1");
     EXPECT_EQ(Metres(w, 0), QStringList({"10.194", "13.410"}));
+    EXPECT_TRUE(w->Note->text().contains("при 7.1 МГц")) << w->Note->text().toStdString();
     EXPECT_TRUE(ui.Messages.isEmpty());
 }
 
-// Each step changes one input of the cut-list window; the list follows.
-// Only the frequency and the factors of the listed rows count: the inputs
-// for reaching an element leave the solutions' own lengths alone.
+// Each step changes one input of the cut-list window; the list follows with
+// the cut list's whole arithmetic. A bad input of a listed row takes the
+// metres away; one of a row not in the list does not.
 TEST_F(SolutionsWindowTest, MetresFollowTheCutListInputsAndABadOneTakesThemAway)
 {
     TypeClassicDesign();
@@ -249,6 +286,7 @@ TEST_F(SolutionsWindowTest, MetresFollowTheCutListInputsAndABadOneTakesThemAway)
         const char* what;
         std::function<void()> act;
         QStringList metres; // of the best line; empty: none shown
+        QString cut1 = {};  // row 1's length to cut, when it is not its metres
     };
     const std::vector<Step> steps = {
         {"7.1 MHz", [&] { TypeInCutList(cut->FrequencyEdit, "7.1"); }, {"10.194", "13.410"}},
@@ -260,20 +298,74 @@ TEST_F(SolutionsWindowTest, MetresFollowTheCutListInputsAndABadOneTakesThemAway)
         {"row 2 VF below 0.1", [&] { TypeInCutList(cut->VfEdits[2], "0.05"); }, {}},
         {"row 2 VF 0.83 again", [&] { TypeInCutList(cut->VfEdits[2], "0.83"); }, {"20.388", "33.728"}},
         {"bad VF on an unchecked row", [&] { other(3, "x"); }, {"20.388", "33.728"}},
-        {"minimum beyond the line", [&] { TypeInCutList(cut->MinimumEdits[1], "100"); }, {"20.388", "33.728"}},
-        {"bad minimum", [&] { TypeInCutList(cut->MinimumEdits[2], "-1"); }, {"20.388", "33.728"}},
-        {"bad allowance", [&] { TypeInCutList(cut->AllowanceEdit, "abc"); }, {"20.388", "33.728"}},
+        // 2.3658 wavelengths of 55.736 m.
+        {"a minimum of 100 m on row 1", [&] { TypeInCutList(cut->MinimumEdits[1], "100"); },
+         {"131.860", "33.728"}},
+        {"no minimum", [&] { TypeInCutList(cut->MinimumEdits[1], ""); }, {"20.388", "33.728"}},
+        {"bad minimum", [&] { TypeInCutList(cut->MinimumEdits[2], "-1"); }, {}},
+        {"no minimum again", [&] { TypeInCutList(cut->MinimumEdits[2], ""); }, {"20.388", "33.728"}},
+        {"bad allowance", [&] { TypeInCutList(cut->AllowanceEdit, "abc"); }, {}},
+        {"20 mm allowance", [&] { TypeInCutList(cut->AllowanceEdit, "20"); }, {"20.388", "33.728"}, "20.428"},
+        // 0.8658 of 55.736 m, 0.9812 of 70.092 m.
         {"half a wave to all", [&] { Click(cut->HalfWaveBox); QCoreApplication::processEvents(); },
-         {"20.388", "33.728"}},
+         {"48.256", "68.775"}, "48.296"},
     };
     for (const Step& step : steps) {
         step.act();
         EXPECT_EQ(Metres(w, 0), step.metres) << step.what;
+        if (!step.metres.isEmpty()) {
+            EXPECT_EQ(Under(w, 0, "Строка 1, отрезать, м"), step.cut1.isEmpty() ? step.metres[0] : step.cut1)
+                << step.what;
+        }
         EXPECT_EQ(w->Table->rowCount(), 16) << step.what;
-        EXPECT_EQ(w->Note->text().contains("проверьте частоту и VF"), step.metres.isEmpty())
+        EXPECT_EQ(w->Note->text().contains("проверьте данные в окне «Длины отрезков»"), step.metres.isEmpty())
             << step.what << ": " << w->Note->text().toStdString();
     }
+    EXPECT_EQ(Under(w, 0, "Строка 1, +λ/2"), "0.5");
     EXPECT_TRUE(ui.Messages.isEmpty());
+}
+
+// One design, one set of figures: the window's list and the command line's
+// solve of the saved design, whole wavelengths, half a wave and allowance
+// included, at the frequency the note names.
+TEST_F(SolutionsWindowTest, ShowsTheFiguresSolvePrintsForTheSameDesign)
+{
+    TypeClassicDesign();
+    TSolutionsWindow* w = Open();
+    CutListWindow* cut = OpenCutList();
+    TypeInCutList(cut->FrequencyEdit, "7.1");
+    TypeInCutList(cut->AllowanceEdit, "20");
+    TypeInCutList(cut->MinimumEdits[2], "40");
+    Click(cut->HalfWaveBox);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Headings(w).mid(3),
+              QStringList({"Строка 1, +λ", "Строка 1, +λ/2", "Строка 1, м", "Строка 1, отрезать, м", "Строка 2, +λ",
+                           "Строка 2, +λ/2", "Строка 2, м", "Строка 2, отрезать, м", "Примечание"}));
+    // 0.3658 + 0.5 and 0.4812 + 0.5 + 1 wavelengths of 27.868 m.
+    EXPECT_EQ(Line(w, 0).mid(3),
+              QStringList({"0", "0.5", "24.128", "24.168", "1", "0.5", "55.212", "55.252", ""}));
+    EXPECT_TRUE(w->Note->text().contains("при 7.1 МГц")) << w->Note->text().toStdString();
+
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("half.duna"));
+    ASSERT_TRUE(SaveDesignFile(*form, path));
+    std::ostringstream out, err;
+    Cli::TCommandLine cli(out, err);
+    ASSERT_EQ(cli.Execute({"solve", path, "--format", "json", "--separator", "."}), 0) << err.str();
+    const QJsonArray solutions =
+        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object()["solutions"].toArray();
+    ASSERT_EQ(solutions.size(), w->Table->rowCount());
+    for (int line = 0; line < w->Table->rowCount(); ++line) {
+        SCOPED_TRACE(line);
+        const QJsonArray rows = solutions[line].toObject()["rows"].toArray();
+        ASSERT_EQ(rows.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QJsonObject row = rows[i].toObject();
+            const QString r = QString::number(row["row"].toInt());
+            EXPECT_EQ(QString::number(row["added"].toInt()), Under(w, line, "Строка " + r + ", +λ"));
+            EXPECT_EQ(row["m"].toString(), Under(w, line, "Строка " + r + ", м"));
+            EXPECT_EQ(row["cut_m"].toString(), Under(w, line, "Строка " + r + ", отрезать, м"));
+        }
+    }
 }
 
 // Opened before the cut-list window, the list still takes up its metres and
@@ -285,7 +377,7 @@ TEST_F(SolutionsWindowTest, MetresChangeWithoutLosingTheChosenLine)
     w->Table->selectRow(5);
     CutListWindow* cut = OpenCutList();
     TypeInCutList(cut->FrequencyEdit, "7.1");
-    ASSERT_EQ(w->Table->columnCount(), 5);
+    ASSERT_EQ(Metres(w, 0), QStringList({"10.194", "13.410"}));
     EXPECT_EQ(w->Table->currentRow(), 5);
 }
 

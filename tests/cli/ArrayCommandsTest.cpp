@@ -3,9 +3,12 @@
 // two-element array and of the coupled pair whose drive impedances it gets.
 #include "CliRun.h"
 
+#include "design/DesignFile.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -59,7 +62,8 @@ TEST(CliArrayCommands, ArgumentRowsGiveExactOutput)
          "  1  RG-213 (сплошной ПЭ)  0.66   80.60  0.2239      0  12.479  40' 11 5/16\"  40.943  12.479\n"
          "  2  RG-213 (сплошной ПЭ)  0.66  154.55  0.4293      0  23.927        78' 6\"  78.502  23.927\n"},
         // 90° of VF 0.66 coax at 3.55 MHz is 13.934 m, at 7.1 MHz with VF
-        // 0.82 8.656 m; a minimum out of reach within 8 wavelengths says so.
+        // 0.82 8.656 m; a minimum out of reach with 8 wavelengths added says
+        // so.
         {"cables per row and a minimum out of reach",
          "cutlist --format csv --separator . --row 1:1,0,50,0 --row 2:1,0,50,0 --length 1:0.25 --length 2:0.25 "
          "--cable LMR-400 --cable 1:rg-213 --min 2:9999",
@@ -67,7 +71,28 @@ TEST(CliArrayCommands, ArgumentRowsGiveExactOutput)
          "row,cable,VF,L_deg,L_wl,added,m,ft_in,ft,cut_m,note\n"
          "1,RG-213 (сплошной ПЭ),0.66,90.00,0.2500,0,13.934,\"45' 8 9/16\"\"\",45.715,13.934,\n"
          "2,LMR-400 (вспененный ПЭ),0.85,90.00,0.2500,0,17.945,\"58' 10 1/2\"\"\",58.876,17.945,"
-         "мин. длина не достигается в пределах 8 λ\n"},
+         "мин. длина не достигается и с 8 добавленными λ\n"},
+        // 8.25 wavelengths of 55.736 m: eight whole ones added reach 450 m.
+        {"eight wavelengths added to a quarter wave",
+         "cutlist --format csv --separator . --row 1:1,0,50,0 --length 1:0.25 --min 450", 0,
+         "row,cable,VF,L_deg,L_wl,added,m,ft_in,ft,cut_m,note\n"
+         "1,RG-213 (сплошной ПЭ),0.66,2970.00,8.2500,8,459.823,\"1508' 7 1/4\"\"\",1508.604,459.823,\n"},
+        // The length is right for the table's 50 ohms only.
+        {"75 ohm coax on a 50 ohm row and on a 75 ohm row",
+         "cutlist --format csv --separator . --row 1:1,0,50,0 --row 2:1,0,50,0,75 --length 1:0.25 --length 2:0.25 "
+         "--cable 1:RG-59 --cable 2:rg-6",
+         0,
+         "row,cable,VF,L_deg,L_wl,added,m,ft_in,ft,cut_m,note\n"
+         "1,RG-59 (сплошной ПЭ),0.66,90.00,0.2500,0,13.934,\"45' 8 9/16\"\"\",45.715,13.934,"
+         "\"Z0 в таблице 50 Ом, у кабеля 75 Ом: длина не для этого кабеля\"\n"
+         "2,RG-6 (вспененный ПЭ),0.85,90.00,0.2500,0,17.945,\"58' 10 1/2\"\"\",58.876,17.945,\n"},
+        // Without a design file and cut-list options, the untouched cut
+        // list under a comma prints no metres.
+        {"no metres unless asked, under a comma",
+         "solve --top 1 --format csv --separator , --row 1:1;0;21;-20 --row 2:1;-90;51;20", 0,
+         "rank,quality,row,position,L_wl,L_deg\n"
+         "1,\"0,0115\",1,3658,\"0,3658\",\"131,69\"\n"
+         "1,\"0,0115\",2,4812,\"0,4812\",\"173,23\"\n"},
         {"at 7.1 MHz", "cutlist --format csv --separator . --row 1:1,0,50,0 --length 1:0.25 --freq 7.1 --vf 0.82", 0,
          "row,cable,VF,L_deg,L_wl,added,m,ft_in,ft,cut_m,note\n"
          "1,другой,0.82,90.00,0.2500,0,8.656,\"28' 4 13/16\"\"\",28.399,8.656,\n"},
@@ -109,6 +134,44 @@ TEST(CliArrayCommands, ArgumentRowsGiveExactOutput)
     }
 }
 
+// A design whose cut list adds half a wavelength and an allowance: solve
+// prints each addition in a column of its own, the figures the windows show
+// (tests/app/SolutionsWindowTest.cpp holds the same ones).
+TEST(CliArrayCommands, SolveShowsTheDesignsCutList)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("classic.duna"));
+    Duna::Design::TDesign d;
+    d.Separator = '.';
+    d.CurrentMode = true;
+    d.Rows[1] = {"1", "0", "21", "-20", "50", true};
+    d.Rows[2] = {"1", "-90", "51", "20", "50", true};
+    d.CutListSettings = Duna::CutList::DefaultSettings('.');
+    d.CutListSettings.Frequency = QStringLiteral("7.1");
+    d.CutListSettings.Allowance = QStringLiteral("20");
+    d.CutListSettings.HalfWaveToAll = true;
+    ASSERT_TRUE(Duna::Design::WriteDesignFile(path, d).Ok());
+
+    CliRun r = Execute({QStringLiteral("solve"), path, QStringLiteral("--top"), QStringLiteral("1")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "solutions: 16\n"
+                     "rank  quality  row  position    L_wl   L_deg  added  half_wl       m   cut_m  note\n"
+                     "   1   0.0115    1      3658  0.3658  131.69      0      0.5  24.128  24.168\n"
+                     "   1   0.0115    2      4812  0.4812  173.23      0      0.5  27.344  27.384\n");
+    r = Execute({QStringLiteral("solve"), path, QStringLiteral("--top"), QStringLiteral("1"), QStringLiteral("--format"),
+                 QStringLiteral("json")});
+    const QJsonObject row = QJsonDocument::fromJson(QByteArray::fromStdString(r.out))
+                                .object()["solutions"][0]["rows"][0]
+                                .toObject();
+    EXPECT_EQ(row["half_wl"].toDouble(), 0.5);
+    EXPECT_EQ(row["added"].toInt(), 0);
+    EXPECT_EQ(row["m"].toString(), "24.128");
+
+    // The saved CSV, as the window writes it: a byte-order mark first.
+    r = Execute({QStringLiteral("cutlist"), path, QStringLiteral("--export"), QStringLiteral("csv")});
+    EXPECT_EQ(r.out.rfind("\xEF\xBB\xBFСтрока;Кабель;VF;Частота, МГц;Припуск, мм;", 0), 0u) << r.out;
+}
+
 struct BadCase {
     QString args;
     const char* err;
@@ -131,7 +194,7 @@ TEST(CliArrayCommands, EveryBadUsageIsStatusTwoAndOneLine)
         {"cutlist --vf 1.2 " + Classic, "--vf '1.2': expected a velocity factor from 0.1 to 1"},
         {"cutlist --vf 2:0.05 " + Classic, "--vf '0.05': expected a velocity factor from 0.1 to 1"},
         {"cutlist --vf 5:0.8 " + Classic, "row number '5' is not 1 to 4"},
-        {"cutlist --cable RG-6 " + Classic, nullptr},
+        {"cutlist --cable RG-62 " + Classic, nullptr},
         {"cutlist --cable 1:RG-58 --vf 1:0.8 " + Classic, "--cable and --vf both given for row 1"},
         {"cutlist --min -1 " + Classic, "--min '-1': expected a length in metres from 0 to 10000"},
         {"cutlist --allowance 1001 " + Classic, "--allowance '1001': expected millimetres per line end from 0 to 1000"},

@@ -49,6 +49,7 @@ TEST(CutLengthsTest, PhysicalLengthsAsTheBuilderReadsThem)
     EXPECT_EQ(FeetInchesText(0.3048L - 0.0254L / 16), "0' 11 15/16\"");
 }
 
+// Up to eight whole wavelengths are added, whatever the line's own length.
 TEST(CutLengthsTest, WholeWavelengthsAddedUpToEight)
 {
     struct Case {
@@ -67,7 +68,10 @@ TEST(CutLengthsTest, WholeWavelengthsAddedUpToEight)
         {"exactly eight", 0, 1, 8, 8, true},
         {"beyond eight", 0, 1, 8.0001L, 0, false},
         {"7.12 reaches", 0.12L, rg213, 7.12L * rg213, 7, true},
-        {"8.12 would be needed", 0.12L, rg213, 400, 0, false},
+        {"8.12: eight added", 0.12L, rg213, 400, 8, true},
+        {"a quarter wave to 450 m: eight added", 0.25L, rg213, 450, 8, true},
+        {"a line of 0.99 takes eight too", 0.99L, 1, 8.99L, 8, true},
+        {"nine would be needed", 0.12L, rg213, 8.13L * rg213, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,6 +82,7 @@ TEST(CutLengthsTest, WholeWavelengthsAddedUpToEight)
             EXPECT_GE((c.wavelengths + w.Added) * c.perWave, c.minimum);
         }
     }
+    EXPECT_EQ(MetresText(8.25L * rg213, '.'), "459.823");
 }
 
 TEST(CutLengthsTest, FactorsShownWithTheirOwnDigits)
@@ -90,6 +95,42 @@ TEST(CutLengthsTest, FactorsShownWithTheirOwnDigits)
     EXPECT_EQ(VelocityFactorText(0.825L, ','), "0,825");
 }
 
+// Design files keep the names: the old ones stay where and as they were,
+// new cables come before "другой", which stays last.
+TEST(CutLengthsTest, CablesKeepTheirNamesAndShowTheirImpedance)
+{
+    struct Case {
+        const char* name;
+        long double vf, z0;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"RG-213 (сплошной ПЭ)", 0.66L, 50, "RG-213 (сплошной ПЭ), 50 Ом"},
+        {"RG-58 (сплошной ПЭ)", 0.66L, 50, "RG-58 (сплошной ПЭ), 50 Ом"},
+        {"РК 50-7-11 (сплошной ПЭ)", 0.66L, 50, "РК 50-7-11 (сплошной ПЭ), 50 Ом"},
+        {"RG-8X (вспененный ПЭ)", 0.78L, 50, "RG-8X (вспененный ПЭ), 50 Ом"},
+        {"Aircell 7 (вспененный ПЭ)", 0.83L, 50, "Aircell 7 (вспененный ПЭ), 50 Ом"},
+        {"LMR-400 (вспененный ПЭ)", 0.85L, 50, "LMR-400 (вспененный ПЭ), 50 Ом"},
+        {"Ленточная 450 Ом", 0.91L, 450, "Ленточная 450 Ом"},
+        {"Воздушная двухпроводная", 0.97L, 600, "Воздушная двухпроводная, 600 Ом"},
+        {"RG-59 (сплошной ПЭ)", 0.66L, 75, "RG-59 (сплошной ПЭ), 75 Ом"},
+        {"RG-6 (вспененный ПЭ)", 0.85L, 75, "RG-6 (вспененный ПЭ), 75 Ом"},
+        {"RG-11 (вспененный ПЭ)", 0.84L, 75, "RG-11 (вспененный ПЭ), 75 Ом"},
+        {"другой", 0, 0, "другой"},
+    };
+    ASSERT_EQ(Cables().size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Cables()[i].Name, QString::fromUtf8(c.name));
+        EXPECT_EQ(Cables()[i].Vf, c.vf);
+        EXPECT_EQ(Cables()[i].Z0, c.z0);
+        EXPECT_EQ(CableLabel(Cables()[i]), QString::fromUtf8(c.label));
+        EXPECT_EQ(FindCable(QString::fromUtf8(c.name)), int(i));
+    }
+    EXPECT_EQ(OtherCable(), int(std::size(cases)) - 1);
+}
+
 TEST(CutLengthsTest, CablesFoundByName)
 {
     EXPECT_EQ(FindCable("RG-213 (сплошной ПЭ)"), 0);
@@ -97,8 +138,11 @@ TEST(CutLengthsTest, CablesFoundByName)
     EXPECT_EQ(FindCable(" LMR-400 "), 5);
     EXPECT_EQ(FindCable("другой"), OtherCable());
     EXPECT_EQ(Cables()[size_t(*FindCable("RG-8X"))].Vf, 0.78L);
+    EXPECT_EQ(Cables()[size_t(*FindCable("rg-6"))].Vf, 0.85L);
     EXPECT_EQ(FindCable("RG-214"), std::nullopt);
     EXPECT_EQ(FindCable(""), std::nullopt);
+    // The label as the list shows it names the cable too.
+    EXPECT_EQ(FindCable("RG-213 (сплошной ПЭ), 50 Ом"), 0);
 }
 
 struct CheckCase {
@@ -237,7 +281,7 @@ TEST_F(CutListExample, MinimumAllowanceAndHalfWave)
     list = MakeCutList(settings, lines, '.');
     EXPECT_FALSE(list.Lines[0].Reached);
     EXPECT_EQ(list.Lines[0].MetresText, "6.688");
-    EXPECT_EQ(list.Lines[0].Note, "мин. длина не достигается в пределах 8 λ");
+    EXPECT_EQ(list.Lines[0].Note, "мин. длина не достигается и с 8 добавленными λ");
 }
 
 // Element 1 fifteen metres from the junction: a whole wavelength on line 1,
@@ -314,9 +358,62 @@ TEST_F(CutListExample, ExportedTexts)
                                                   "Строка\tКабель\tVF\tL, °\tL/λ\t+λ\tДлина, м\tДлина, фут\tОтрезать, м\tПримечание\n"
                                                   "1\tдругой\t0.66\t43.20\t0.1200\t0\t6.688\t21' 11 5/16\"\t6.728\t\n"
                                                   "2\tRG-213 (сплошной ПЭ)\t0.66\t493.20\t1.3700\t1\t76.358\t250' 6 1/4\"\t76.398\t\n"));
-    EXPECT_EQ(ExportCsv(list), QString::fromUtf8("Строка;Кабель;VF;Частота, МГц;L, °;L/λ;+λ;Длина, м;Длина, фут;Отрезать, м;Примечание\n"
-                                                 "1;другой;0.66;3.55;43.20;0.1200;0;6.688;21.943;6.728;\n"
-                                                 "2;RG-213 (сплошной ПЭ);0.66;3.55;493.20;1.3700;1;76.358;250.520;76.398;\n"));
+    EXPECT_EQ(ExportCsv(list).toUtf8(),
+              QByteArray("\xEF\xBB\xBF") +
+                  QString::fromUtf8("Строка;Кабель;VF;Частота, МГц;Припуск, мм;L, °;L/λ;+λ;Длина, м;Длина, фут;Отрезать, м;Примечание\n"
+                                    "1;другой;0.66;3.55;20;43.20;0.1200;0;6.688;21.943;6.728;\n"
+                                    "2;RG-213 (сплошной ПЭ);0.66;3.55;20;493.20;1.3700;1;76.358;250.520;76.398;\n")
+                      .toUtf8());
+}
+
+// The electrical length belongs to the Z0 the table computed it for: a
+// cable of another impedance gets a note, within 5 % it does not.
+TEST_F(CutListExample, ACableOfAnotherImpedanceIsNoted)
+{
+    struct Case {
+        const char* name;
+        const char* cable;
+        long double rowZ0;
+        char sep;
+        const char* note; // of row 1
+    };
+    const Case cases[] = {
+        {"twin lead on a 50 ohm row", "Ленточная 450 Ом", 50, '.',
+         "Z0 в таблице 50 Ом, у кабеля 450 Ом: длина не для этого кабеля"},
+        {"the cable's own impedance", "RG-213", 50, '.', ""},
+        {"within 5 % is still the cable", "RG-213", 52.4L, '.', ""},
+        {"more than 5 % off", "RG-213", 52.6L, ',', "Z0 в таблице 52,6 Ом, у кабеля 50 Ом: длина не для этого кабеля"},
+        {"below as well", "RG-59", 71.2L, '.', "Z0 в таблице 71.2 Ом, у кабеля 75 Ом: длина не для этого кабеля"},
+        {"a 75 ohm cable on a 72.5 ohm row", "RG-6", 72.5L, '.', ""},
+        {"a typed factor has no impedance", "другой", 450, '.', ""},
+        {"the table's Z0 not known", "Ленточная 450 Ом", 0, '.', ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCutListSettings s = DefaultSettings(c.sep);
+        s.Rows[1].Cable = *FindCable(QString::fromUtf8(c.cable));
+        TLineStates rows = lines;
+        rows[1].Z0 = c.rowZ0;
+        rows[2].Z0 = 50;
+        const TCutList list = MakeCutList(s, rows, c.sep);
+        ASSERT_EQ(list.Lines.size(), 2u);
+        EXPECT_EQ(list.Lines[0].Note, QString::fromUtf8(c.note));
+        EXPECT_EQ(list.Lines[0].Z0Differs, *c.note != 0);
+        EXPECT_TRUE(list.Lines[0].Computed);
+        EXPECT_EQ(list.Lines[1].Note, "");
+    }
+
+    // With another note, and on a line that could not be computed.
+    settings.Rows[1].Cable = *FindCable("Ленточная 450 Ом");
+    settings.Rows[1].MinimumLength = "5000";
+    lines[1].Z0 = 50;
+    TCutList list = MakeCutList(settings, lines, '.');
+    EXPECT_EQ(list.Lines[0].Note, "мин. длина не достигается и с 8 добавленными λ; "
+                                  "Z0 в таблице 50 Ом, у кабеля 450 Ом: длина не для этого кабеля");
+    settings.Frequency = "x";
+    list = MakeCutList(settings, lines, '.');
+    EXPECT_TRUE(list.Lines[0].Z0Differs);
+    EXPECT_EQ(list.Lines[0].Note, "проверьте данные; Z0 в таблице 50 Ом, у кабеля 450 Ом: длина не для этого кабеля");
 }
 
 } // namespace

@@ -148,7 +148,7 @@ TEST(DesignSections, BrokenFieldsAreRefusedWithTheirPlace)
         {"cutList/rows", QJsonArray{1, 2, 3}, "раздел «cutList»: поле «rows» должно быть списком из 4 строк"},
         {"cutList/rows/0", QStringLiteral("RG-58"), "раздел «cutList», строка 1: должна быть объектом JSON"},
         {"cutList/rows/1/cable", 3, "раздел «cutList», строка 2: поле «cable» должно быть текстом"},
-        {"cutList/rows/1/cable", QStringLiteral("RG-6"), "раздел «cutList», строка 2: поле «cable»: нет кабеля «RG-6»"},
+        {"cutList/rows/1/cable", QStringLiteral("RG-62"), "раздел «cutList», строка 2: поле «cable»: нет кабеля «RG-62»"},
         {"cutList/rows/3/vf", gone, "раздел «cutList», строка 4: нет поля «vf»"},
         {"cutList/rows/2/minimumLength", QStringLiteral("1\t2"), "раздел «cutList», строка 3: поле «minimumLength» содержит"},
         {"drive", QJsonArray{}, "поле «drive» должно быть объектом JSON"},
