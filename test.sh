@@ -24,10 +24,19 @@ heading() {
 
 # configure_build DIR [cmake options...]: configures DIR only when it has not
 # been configured yet, then builds everything in it.
+# A compiler cache, when the set-up brought one, makes a rebuild of unchanged
+# sources (a second clone, a second run) cost a look-up instead of a compile.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Paths relative to the checkout, so a clone in another folder hits too.
+    export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+fi
+
 configure_build() {
     local dir="$1"; shift
     if [ ! -f "$dir/CMakeCache.txt" ] || [ ! -f "$dir/Makefile" ]; then
-        cmake -S "$ROOT" -B "$dir" -G "Unix Makefiles" "$@" || return 1
+        cmake -S "$ROOT" -B "$dir" -G "Unix Makefiles" "${launcher[@]}" "$@" || return 1
     fi
     cmake --build "$dir" -j"$JOBS"
 }

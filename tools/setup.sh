@@ -22,6 +22,7 @@ orvet_setup() {
         fonts-liberation2 fonts-dejavu-core
         xvfb xauth x11-utils xdotool x11-xserver-utils
         desktop-file-utils appstream
+        ccache # the test script's two builds and later runs share compiled objects
     )
 
     local missing=() p status
