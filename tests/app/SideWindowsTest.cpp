@@ -74,13 +74,13 @@ protected:
         FindCutListWindow(*form)->close();
     }
 
-    // All columns in view, unless the window is already as wide as the
-    // screen (the headless screen is 800 pixels wide).
+    // All columns in view, unless the window already takes the nine tenths
+    // of the screen it may widen to (the headless screen is 800 pixels wide).
     void ExpectAllColumnsShown(QTableWidget* table)
     {
         QCoreApplication::processEvents();
         ASSERT_GT(table->columnCount(), 0);
-        if (table->window()->frameGeometry().width() >= Screen().width())
+        if (table->window()->frameGeometry().width() >= Screen().width() * 9 / 10)
             return;
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "columns behind a scroll bar";
         EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
@@ -94,7 +94,7 @@ protected:
         Active(w);
         ASSERT_EQ(w->Table->columnCount(), columns);
         ASSERT_GE(w->Table->rowCount(), minimumLines);
-        EXPECT_TRUE(w->Table->horizontalHeaderItem(columns - 1)->text().endsWith(", м"));
+        EXPECT_TRUE(w->Table->horizontalHeaderItem(columns - 2)->text().endsWith(", отрезать, м"));
         ExpectAllColumnsShown(w->Table);
         EXPECT_TRUE(Screen().contains(w->frameGeometry()));
 
@@ -190,7 +190,9 @@ TEST_F(SideWindowsTest, BesideTheMainWindowInsideTheScreenAndClosedByEscapeOrThe
 TEST_F(SideWindowsTest, AllSolutionsShowsEveryColumnWithFourRowsInMetres)
 {
     FourRowsInMetres();
-    ExpectSolutionsColumnsShown(9, 1); // quality, 4 lengths, 4 metres
+    // Quality, 4 lengths, for each row its added wavelengths, metres and
+    // length to cut, and the note.
+    ExpectSolutionsColumnsShown(18, 1);
 }
 
 // A list longer than the window: the vertical scroll bar takes its width
@@ -204,7 +206,7 @@ TEST_F(SideWindowsTest, AllSolutionsShowsEveryColumnBesideAVerticalScrollBar)
     ClickOk();
     QCoreApplication::processEvents();
     FindCutListWindow(*form)->close();
-    ExpectSolutionsColumnsShown(5, 16);
+    ExpectSolutionsColumnsShown(10, 16);
 }
 
 TEST_F(SideWindowsTest, HelpSpeaksRussian)
