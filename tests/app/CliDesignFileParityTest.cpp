@@ -30,11 +30,19 @@ struct Saved {
     int solutions; // how many the list holds
 };
 
+std::vector<std::array<const char*, 5>> ClassicRows()
+{
+    std::vector<std::array<const char*, 5>> rows;
+    for (const ClassicDesign::Row& c : ClassicDesign::kRows)
+        rows.push_back({c.Magnitude, c.Phase, c.R, c.X, c.Z0});
+    return rows;
+}
+
 const std::vector<Saved>& Designs()
 {
     static const std::vector<Saved> designs = {
-        {"ClassicPairAtTheRecipe", false, {{"1", "0", "21", "-20", "50"}, {"1", "-90", "51", "20", "50"}},
-         {{1, 2239}, {2, 4293}}, 0, 0, 16},
+        {"ClassicPairAtTheRecipe", !ClassicDesign::kCurrentMode, ClassicRows(),
+         {{1, ClassicDesign::kRecipe[0]}, {2, ClassicDesign::kRecipe[1]}}, 0, 0, 16},
         {"ThreeRowsVoltageOneUnchecked", true,
          {{"10", "0", "36.5", "12", "75"}, {"10", "45", "22", "-8.25", "50"}, {"7.5", "-30", "60", "0", "37.5"}},
          {{1, 1250}, {2, 3301}, {3, 9999}}, 3, 4, 4},

@@ -33,13 +33,23 @@ struct ParityDesign {
     int windowItem = 1; // 0..4: 200, 300, 500, 1000, 2500
 };
 
+std::vector<RowIn> ClassicRows()
+{
+    std::vector<RowIn> rows;
+    for (int i = 0; i < 2; ++i) {
+        const ClassicDesign::Row& c = ClassicDesign::kRows[i];
+        rows.push_back({i + 1, c.Magnitude, c.Phase, c.R, c.X, c.Z0});
+    }
+    return rows;
+}
+
 const std::vector<ParityDesign>& Designs()
 {
     static const std::vector<ParityDesign> designs = {
-        {"TwoRowsFromTheIssue",
-         {{1, "1", "0", "21", "-20", "50"}, {2, "1", "-90", "51", "20", "50"}},
-         false,
-         {{1, 2239}},
+        {"ClassicPairAtRowOnesRecipeLength",
+         ClassicRows(),
+         !ClassicDesign::kCurrentMode,
+         {{1, ClassicDesign::kRecipe[0]}},
          {},
          0,
          1},

@@ -123,8 +123,8 @@ protected:
     char Separator() const override { return GetParam(); }
     QString N(const char* text) const { return QString::fromLatin1(text).replace('.', QChar(GetParam())); }
 
-    // The two-element 90-degree array of the help file, in current mode,
-    // and a third row left out of the search.
+    // The classic design in current mode, and a third row left out of the
+    // search.
     void TypeDesign(TForm1& w)
     {
         Click(w.IRb);
@@ -132,8 +132,10 @@ protected:
             for (auto [c, t] : {std::pair{DriveMagEdit, m}, {DrivePhaseEdit, p}, {REdit, re}, {XEdit, x}})
                 Type(w.RowEdit(r, c), QString::fromLatin1(t));
         };
-        typeRow(1, "1", "0", "21", "-20");
-        typeRow(2, "1", "-90", "51", "20");
+        for (int i = 0; i < 2; ++i) {
+            const ClassicDesign::Row& c = ClassicDesign::kRows[i];
+            typeRow(i + 1, c.Magnitude, c.Phase, c.R, c.X);
+        }
         typeRow(3, "1", "45", "50", "0");
         // The widest search window: each row searched over a quarter wave.
         for (QAction* a : w.findChildren<QAction*>())

@@ -200,10 +200,7 @@ TEST_F(SideWindowsTest, AllSolutionsShowsEveryColumnWithFourRowsInMetres)
 TEST_F(SideWindowsTest, AllSolutionsShowsEveryColumnBesideAVerticalScrollBar)
 {
     form->CutList->trigger();
-    Click(form->IRb);
-    TypeRow(1, "1", "0", "21", "-20");
-    TypeRow(2, "1", "-90", "51", "20");
-    ClickOk();
+    TypeClassicDesign();
     QCoreApplication::processEvents();
     FindCutListWindow(*form)->close();
     ExpectSolutionsColumnsShown(10, 16);

@@ -35,15 +35,6 @@ protected:
         return form->findChild<TSolutionsWindow*>();
     }
 
-    // The two-element 90-degree array of the help file, in current mode.
-    void TypeClassicDesign()
-    {
-        Click(form->IRb);
-        TypeRow(1, "1", "0", "21", "-20");
-        TypeRow(2, "1", "-90", "51", "20");
-        ClickOk();
-    }
-
     QString Cell(TSolutionsWindow* w, int line, int col) { return w->Table->item(line, col)->text(); }
 
     CutListWindow* OpenCutList()

@@ -14,20 +14,13 @@ namespace {
 
 // The classic 90° pair: drive impedances 21 - j20 and 51 + j20 ohms,
 // currents 1∠0° and 1∠-90°, 50 ohm lines.
-const QString Classic = QStringLiteral("--separator . --row 1:1,0,21,-20,50 --row 2:1,-90,51,20,50");
+const QString Classic = QStringLiteral("--separator . ") + ClassicRowOptions();
 // The same at the second best solution, the published recipe (about 84°
 // and 155°).
 const QString ClassicAtRecipe = Classic + QStringLiteral(" --length 1:0.2239 --length 2:0.4293");
 // Z11 = Z22 = 36.5 + j21.3, Z12 = 15.5 - j28.3 ohms with those currents.
 const QString Coupled = QStringLiteral("--separator . --row 1:1,0,0,0 --row 2:1,-90,0,0 --self 1:36.5,21.3 "
                                        "--self 2:36.5,21.3 --mutual 1-2:15.5,-28.3");
-
-struct OutputCase {
-    const char* name;
-    QString args;
-    int status;
-    const char* out;
-};
 
 TEST(CliArrayCommands, ArgumentRowsGiveExactOutput)
 {
@@ -42,8 +35,8 @@ TEST(CliArrayCommands, ArgumentRowsGiveExactOutput)
         // The factor typed for row 2 picks "другой"; the minimum adds a
         // whole wavelength to row 1 at 7.1 MHz.
         {"solutions with physical lengths",
-         "solve --top 1 --format csv --separator , --row 1:1;0;21;-20 --row 2:1;-90;51;20 --freq 7,1 --vf 2:0,82 "
-         "--min 1:30 --allowance 20",
+         QStringLiteral("solve --top 1 --format csv --separator , ") + ClassicRowOptions(';', false) +
+             QStringLiteral(" --freq 7,1 --vf 2:0,82 --min 1:30 --allowance 20"),
          0,
          "rank,quality,row,position,L_wl,L_deg,added,m,cut_m,note\n"
          "1,\"0,0115\",1,3658,\"0,3658\",\"131,69\",1,\"38,062\",\"38,102\",\n"
@@ -89,7 +82,7 @@ TEST(CliArrayCommands, ArgumentRowsGiveExactOutput)
         // Without a design file and cut-list options, the untouched cut
         // list under a comma prints no metres.
         {"no metres unless asked, under a comma",
-         "solve --top 1 --format csv --separator , --row 1:1;0;21;-20 --row 2:1;-90;51;20", 0,
+         QStringLiteral("solve --top 1 --format csv --separator , ") + ClassicRowOptions(';', false), 0,
          "rank,quality,row,position,L_wl,L_deg\n"
          "1,\"0,0115\",1,3658,\"0,3658\",\"131,69\"\n"
          "1,\"0,0115\",2,4812,\"0,4812\",\"173,23\"\n"},
@@ -125,13 +118,7 @@ TEST(CliArrayCommands, ArgumentRowsGiveExactOutput)
          "2,\"-14,500\",\"-27,300\",\"-14,500\",\"-60,4\",returns power\n"
          "4,\"-8,5000\",\"24,300\",\"-8,5000\",\"-35,4\",returns power\n"},
     };
-    for (const OutputCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CliRun r = Execute(c.args.split(' ', Qt::SkipEmptyParts));
-        EXPECT_EQ(r.status, c.status);
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out, c.out);
-    }
+    ExpectOutputs(cases);
 }
 
 // A design whose cut list adds half a wavelength and an allowance: solve
@@ -143,9 +130,11 @@ TEST(CliArrayCommands, SolveShowsTheDesignsCutList)
     const QString path = dir.filePath(QStringLiteral("classic.duna"));
     Duna::Design::TDesign d;
     d.Separator = '.';
-    d.CurrentMode = true;
-    d.Rows[1] = {"1", "0", "21", "-20", "50", true};
-    d.Rows[2] = {"1", "-90", "51", "20", "50", true};
+    d.CurrentMode = ClassicDesign::kCurrentMode;
+    for (int i = 0; i < 2; ++i) {
+        const ClassicDesign::Row& c = ClassicDesign::kRows[i];
+        d.Rows[i + 1] = {c.Magnitude, c.Phase, c.R, c.X, c.Z0, true};
+    }
     d.CutListSettings = Duna::CutList::DefaultSettings('.');
     d.CutListSettings.Frequency = QStringLiteral("7.1");
     d.CutListSettings.Allowance = QStringLiteral("20");

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <sstream>
 #include <string>
+
+#include "ClassicDesign.h"
 
 struct CliRun {
     int status;
@@ -27,6 +30,35 @@ inline CliRun Execute(const QStringList& args)
 }
 
 inline QStringList Args(const char* line) { return QString::fromUtf8(line).split(' ', Qt::SkipEmptyParts); }
+
+// A command line and what it must give: the exit status, nothing on
+// stderr, and exactly `out` on stdout (nullptr: stdout not checked).
+struct OutputCase {
+    const char* name;
+    QString args;
+    int status;
+    const char* out;
+};
+
+template <std::size_t N>
+void ExpectOutputs(const OutputCase (&cases)[N])
+{
+    for (const OutputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = Execute(c.args.split(' ', Qt::SkipEmptyParts));
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, "");
+        if (c.out) {
+            EXPECT_EQ(r.out, c.out);
+        }
+    }
+}
+
+// The classic design's rows as --row options, fields joined by `sep`.
+inline QString ClassicRowOptions(char sep = ',', bool withZ0 = true)
+{
+    return QString::fromStdString(ClassicDesign::RowOptions(sep, withZ0));
+}
 
 inline QByteArray Golden(const char* name)
 {

@@ -22,19 +22,12 @@ using Duna::Cli::TCommandLine;
 
 namespace {
 
-const char* const IssueRows = "--row 1:1,0,21,-20,50 --row 2:1,-90,51,20,50 --mode current --length 1:0.2239";
-
-struct OutputCase {
-    const char* name;
-    QString args;
-    int status;
-    const char* out;
-};
+const QString ClassicRows = ClassicRowOptions() + QStringLiteral(" --mode current --length 1:0.2239");
 
 TEST(CliOutput, ArgumentRowsGiveExactOutput)
 {
     const OutputCase cases[] = {
-        {"table as text", QStringLiteral("table --separator . ") + IssueRows, 0,
+        {"table as text", QStringLiteral("table --separator . ") + ClassicRows, 0,
          "row       E       jE            E_hint   SWR     Rtr     Xtr  L_deg    L_wl\n"
          "  1  3.4284   46.064  46.1914  85.7435  2.83  43.484  50.271  80.60  0.2239\n"
          "  2  20.000  -51.000   54.781  -68.587  1.48  51.000  20.000   0.00  0.0000\n"
@@ -45,7 +38,8 @@ TEST(CliOutput, ArgumentRowsGiveExactOutput)
         // number holding a comma is quoted; one number a field, unpadded,
         // the hint as its magnitude and angle.
         {"table as CSV with a decimal comma",
-         "table --format csv --separator , --row 1:1;0;21;-20;50 --row 2:1;-90;51;20;50 --length 1:0,2239", 0,
+         QStringLiteral("table --format csv --separator , ") + ClassicRowOptions(';') + QStringLiteral(" --length 1:0,2239"),
+         0,
          "row,E,jE,E_mag,E_deg,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par\n"
          "1,\"3,4284\",\"46,064\",\"46,1914\",\"85,7435\",\"2,83\",\"43,484\",\"50,271\",\"80,60\",\"0,2239\",\"25,7\",\"17,3\"\n"
          "2,\"20,000\",\"-51,000\",\"54,781\",\"-68,587\",\"1,48\",\"51,000\",\"20,000\",\"0,00\",\"0,0000\",\"25,7\",\"17,3\"\n"},
@@ -64,21 +58,13 @@ TEST(CliOutput, ArgumentRowsGiveExactOutput)
          "row,E,jE,E_mag,E_deg,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par,tolerance\n"
          "1,49.901,3.1395,50.000,3.600,1.00,50.000,0.0000,3.60,0.0100,25.0,0.00,2.50\n"
          "2,49.905,3.0768,50.000,3.528,1.00,50.000,0.0000,93.53,0.2598,25.0,0.00,2.50\n"},
-        {"search finds nothing", QStringLiteral("search --separator . ") + IssueRows, 1, "no solution\n"},
-        {"search finds nothing, JSON", QStringLiteral("search --format json --separator . ") + IssueRows, 1,
+        {"search finds nothing", QStringLiteral("search --separator . ") + ClassicRows, 1, "no solution\n"},
+        {"search finds nothing, JSON", QStringLiteral("search --format json --separator . ") + ClassicRows, 1,
          "{\n    \"found\": false\n}\n"},
         {"loci start", "loci --separator . --row 1:1,0,50,0 --format csv", 0, nullptr},
         {"help", "table --help", 0, nullptr},
     };
-    for (const OutputCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CliRun r = Execute(c.args.split(' ', Qt::SkipEmptyParts));
-        EXPECT_EQ(r.status, c.status);
-        EXPECT_EQ(r.err, "");
-        if (c.out) {
-            EXPECT_EQ(r.out, c.out);
-        }
-    }
+    ExpectOutputs(cases);
 }
 
 TEST(CliOutput, LociAndProfileHaveEveryPointOfEveryActiveRow)
@@ -241,8 +227,8 @@ TEST(CliDesignFile, IsTheBaseAndTheCommandLineWins)
         SCOPED_TRACE(command);
         const QStringList options = Args(command) + Args("--separator .");
         const CliRun fromFile = Execute(options + QStringList{example});
-        const CliRun inline_ = Execute(options + Args("--row 1:1,0,21,-20,50 --row 2:1,-90,51,20,50 "
-                                                      "--length 1:0.2239 --length 2:0.4293"));
+        const CliRun inline_ =
+            Execute(options + ClassicRowOptions().split(' ') + Args("--length 1:0.2239 --length 2:0.4293"));
         EXPECT_EQ(fromFile.status, 0) << fromFile.err;
         EXPECT_EQ(fromFile.out, inline_.out);
     }
@@ -303,7 +289,7 @@ TEST(CliDesignFile, CarriesItsCutListAndImpedances)
 
 TEST(CliGolden, JsonOfTwoDesigns)
 {
-    const CliRun table = Execute(QString(QStringLiteral("table --format json --separator . ") + IssueRows).split(' '));
+    const CliRun table = Execute(QString(QStringLiteral("table --format json --separator . ") + ClassicRows).split(' '));
     EXPECT_EQ(table.status, 0);
     EXPECT_EQ(QByteArray::fromStdString(table.out), Golden("two-rows-current.json"));
 

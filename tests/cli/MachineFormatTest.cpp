@@ -47,17 +47,18 @@ bool IsNumber(const QString& text, char sep)
     return ok;
 }
 
-const char* const Designs[] = {
+// "{}" stands for the decimal separator; ';' joins the fields of a row.
+const std::string Designs[] = {
     // The classic pair; a near-zero parallel reactance shows as the
     // window's fixed "0,00".
-    "table --row 1:1;0;21;-20;50 --row 2:1;-90;51;20;50 --length 1:0{}2239",
+    "table " + ClassicDesign::RowOptions(';') + " --length 1:0{}2239",
     "table --row 1:1;0;50;0 --row 2:1;0;50;0",
     "search --row 1:1;0;50;0 --row 2:1;-90;50;0 --length 1:0{}01 --length 2:0{}255 --range 4 --window 2500",
 };
 
-QStringList ArgsUnder(const char* design, char sep)
+QStringList ArgsUnder(const std::string& design, char sep)
 {
-    QString line = QString::fromLatin1(design).replace(QStringLiteral("{}"), QString(QLatin1Char(sep)));
+    QString line = QString::fromStdString(design).replace(QStringLiteral("{}"), QString(QLatin1Char(sep)));
     if (sep == '.')
         line.replace(QLatin1Char(';'), QLatin1Char(','));
     return line.split(QLatin1Char(' ')) << QStringLiteral("--separator") << QString(QLatin1Char(sep));
@@ -66,7 +67,7 @@ QStringList ArgsUnder(const char* design, char sep)
 TEST(CliMachineFormats, EveryCsvFieldOfTheTableIsOneNumber)
 {
     for (const char sep : {'.', ','}) {
-        for (const char* design : Designs) {
+        for (const std::string& design : Designs) {
             SCOPED_TRACE(std::string(design) + " under " + sep);
             const CliRun r = Execute(ArgsUnder(design, sep) << QStringLiteral("--format") << QStringLiteral("csv"));
             ASSERT_EQ(r.status, 0) << r.err;
@@ -90,7 +91,7 @@ TEST(CliMachineFormats, EveryCsvFieldOfTheTableIsOneNumber)
 TEST(CliMachineFormats, JsonGivesTheNumbersBehindTheTexts)
 {
     for (const char sep : {'.', ','}) {
-        for (const char* design : Designs) {
+        for (const std::string& design : Designs) {
             SCOPED_TRACE(std::string(design) + " under " + sep);
             const CliRun r = Execute(ArgsUnder(design, sep) << QStringLiteral("--format") << QStringLiteral("json"));
             ASSERT_EQ(r.status, 0) << r.err;

@@ -13,7 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Complex.h"
+
 using namespace XMat;
+using TestComplex::kPi;
+using TestComplex::Polar;
+using TestComplex::Rect;
 using Cx = std::complex<long double>;
 
 namespace {
@@ -25,14 +30,8 @@ auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
     return os << c.name;
 }
 
-const long double kPi = std::acos(-1.0L);
 const Cx kJ(0.0L, 1.0L);
 
-TComplex Rect(long double re, long double im) { return ComplexMake(re, im, 0.0L, 0.0L); }
-TComplex Polar(long double modulus, long double degrees)
-{
-    return ComplexMake(0.0L, 0.0L, modulus, degrees * kPi / 180.0L);
-}
 Cx AsCx(const TComplex& c) { return Cx(c.Re, c.Im); }
 
 // Zin = Z0 (ZL cos + j Z0 sin) / (Z0 cos + j ZL sin): the same impedance as

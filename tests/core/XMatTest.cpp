@@ -11,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Complex.h"
+
 using namespace XMat;
+using TestComplex::kPi;
+using TestComplex::Polar;
+using TestComplex::Rect;
 
 namespace {
 
@@ -21,16 +26,6 @@ auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
 {
     return os << c.name;
 }
-
-// pi from the maths library, not from the unit under test.
-const long double kPi = std::acos(-1.0L);
-constexpr long double kDeg = 1.0L / 180.0L;
-
-TComplex Polar(long double modulus, long double degrees)
-{
-    return ComplexMake(0.0L, 0.0L, modulus, degrees * kPi * kDeg);
-}
-TComplex Rect(long double re, long double im) { return ComplexMake(re, im, 0.0L, 0.0L); }
 
 struct Fields {
     long double Re, Im, Modulus, Phase;

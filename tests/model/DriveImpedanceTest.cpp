@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "Complex.h"
+
 using namespace Duna;
 using namespace Duna::Drive;
 using XMat::ComplexMake;
@@ -23,10 +25,9 @@ namespace {
 
 using CL = std::complex<long double>;
 
-constexpr long double Pi = 3.14159265358979323846264338327950288L;
-
-TComplex Z(long double r, long double x) { return ComplexMake(r, x, 0, 0); }
-TComplex Polar(long double m, long double deg) { return ComplexMake(0, 0, m, deg * Pi / 180.0L); }
+using TestComplex::kPi;
+using TestComplex::Polar;
+using TestComplex::Rect;
 
 std::string Show(const TComplex& z)
 {
@@ -64,8 +65,8 @@ TEST_P(HandComputed, DriveImpedanceOfEachElement)
         EXPECT_TRUE(Near(got[k], c.want[k], 1e-15L)) << "element " << k + 1;
 }
 
-const TComplex Z11 = Z(36.5L, 21.3L);
-const TComplex Z12 = Z(15.5L, -28.3L);
+const TComplex Z11 = Rect(36.5L, 21.3L);
+const TComplex Z12 = Rect(15.5L, -28.3L);
 
 INSTANTIATE_TEST_SUITE_P(
     Arrays, HandComputed,
@@ -80,31 +81,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {CL(8.2L, 5.8L), CL(64.8L, 36.8L)}},
         // Equal currents in phase: each drive impedance is its row sum.
         HandCase{"EqualInPhaseThree",
-                 {{Z(50, 10), Z(20, -5), Z(-3, 7)}, {Z(20, -5), Z(60, 0), Z(4, 4)}, {Z(-3, 7), Z(4, 4), Z(40, -20)}},
+                 {{Rect(50, 10), Rect(20, -5), Rect(-3, 7)}, {Rect(20, -5), Rect(60, 0), Rect(4, 4)}, {Rect(-3, 7), Rect(4, 4), Rect(40, -20)}},
                  {Polar(2, 30), Polar(2, 30), Polar(2, 30)},
                  {CL(67, 12), CL(84, -1), CL(41, -9)}},
         // Opposite currents: the mutual term changes sign.
         HandCase{"AntiphaseTwo",
-                 {{Z(73, 42.5L), Z(40, -28)}, {Z(40, -28), Z(73, 42.5L)}},
+                 {{Rect(73, 42.5L), Rect(40, -28)}, {Rect(40, -28), Rect(73, 42.5L)}},
                  {Polar(3, 0), Polar(3, 180)},
                  {CL(33, 70.5L), CL(33, 70.5L)}},
         // A magnitude typed negative is the same current turned by 180
         // degrees; the table stores it that way and so does this window.
         HandCase{"NegativeMagnitude",
-                 {{Z(73, 42.5L), Z(40, -28)}, {Z(40, -28), Z(73, 42.5L)}},
+                 {{Rect(73, 42.5L), Rect(40, -28)}, {Rect(40, -28), Rect(73, 42.5L)}},
                  {Polar(3, 0), Polar(-3, 0)},
                  {CL(33, 70.5L), CL(33, 70.5L)}},
         // Unequal magnitudes: Z1 = Z11 + Z12 * 2, Z2 = Z22 + Z12 / 2.
         HandCase{"HalfAndDoubleCurrent",
-                 {{Z(50, 0), Z(10, 10)}, {Z(10, 10), Z(30, 0)}},
+                 {{Rect(50, 0), Rect(10, 10)}, {Rect(10, 10), Rect(30, 0)}},
                  {Polar(0.5L, 0), Polar(1, 0)},
                  {CL(70, 20), CL(35, 5)}},
         // No coupling: each element keeps its self impedance.
         HandCase{"UncoupledFour",
-                 {{Z(50, 1), Z(0, 0), Z(0, 0), Z(0, 0)},
-                  {Z(0, 0), Z(60, 2), Z(0, 0), Z(0, 0)},
-                  {Z(0, 0), Z(0, 0), Z(70, 3), Z(0, 0)},
-                  {Z(0, 0), Z(0, 0), Z(0, 0), Z(80, 4)}},
+                 {{Rect(50, 1), Rect(0, 0), Rect(0, 0), Rect(0, 0)},
+                  {Rect(0, 0), Rect(60, 2), Rect(0, 0), Rect(0, 0)},
+                  {Rect(0, 0), Rect(0, 0), Rect(70, 3), Rect(0, 0)},
+                  {Rect(0, 0), Rect(0, 0), Rect(0, 0), Rect(80, 4)}},
                  {Polar(1, 0), Polar(2, 90), Polar(3, 180), Polar(4, 270)},
                  {CL(50, 1), CL(60, 2), CL(70, 3), CL(80, 4)}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -140,7 +141,7 @@ TEST(DriveImpedanceReference, ThreeAndFourElementsAgreeWithStdComplex)
         for (size_t a = 0; a < n; ++a)
             for (size_t b = 0; b < n; ++b) {
                 const long double r = ohms(gen), x = ohms(gen);
-                z[a][b] = Z(r, x);
+                z[a][b] = Rect(r, x);
                 zc[a][b] = CL(r, x);
             }
         std::vector<TComplex> i(n);
@@ -148,7 +149,7 @@ TEST(DriveImpedanceReference, ThreeAndFourElementsAgreeWithStdComplex)
         for (size_t a = 0; a < n; ++a) {
             const long double m = mag(gen), d = deg(gen);
             i[a] = Polar(m, d);
-            const long double p = d * Pi / 180.0L;
+            const long double p = d * kPi / 180.0L;
             ic[a] = CL(m * std::cos(p), m * std::sin(p));
         }
         const std::vector<TComplex> got = DriveImpedances(z, i);
@@ -188,7 +189,7 @@ TEST(DriveImpedanceErrors, MatrixOfTheWrongShape)
 
 TEST(DriveImpedanceErrors, PowerBeyondTheRangeOverflows)
 {
-    EXPECT_THROW(InputPower(Z(1e4000L, 0), Polar(1e2000L, 0)), XMat::EOverflow);
+    EXPECT_THROW(InputPower(Rect(1e4000L, 0), Polar(1e2000L, 0)), XMat::EOverflow);
 }
 
 // --------------------------------------------------------- shown values

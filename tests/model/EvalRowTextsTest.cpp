@@ -12,18 +12,22 @@
 
 #include <memory>
 
+#include "Complex.h"
+
 using namespace Duna;
 using namespace Duna::Eval;
+using TestComplex::Polar;
+using TestComplex::Rect;
 using XMat::ComplexMake;
 
 namespace {
 
 TFeedRow Row(long double mag, long double phaseDeg, long double r, long double x)
 {
-    return {ComplexMake(0, 0, mag, phaseDeg * XMat::Pi / 180.0L), ComplexMake(r, x, 0, 0)};
+    return {Polar(mag, phaseDeg), Rect(r, x)};
 }
 
-const TComplex Z50 = ComplexMake(50, 0, 0, 0);
+const TComplex Z50 = Rect(50, 0);
 
 struct DecimalsCase {
     long double value;

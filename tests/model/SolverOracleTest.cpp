@@ -24,13 +24,14 @@ using namespace SearchTesting;
 
 namespace {
 
-// The lines of the search tests, and their close variants.
+// The lines of the search tests and of the classic design, and their close
+// variants.
 const LineInputs kBases[] = {
     kSearchLines[0],
     kSearchLines[1],
     kSearchLines[2],
-    {1.0L, 0.0L, 21.0L, -20.0L, 50.0L},
-    {1.0L, -90.0L, 51.0L, 20.0L, 50.0L},
+    ClassicLine(0),
+    ClassicLine(1),
 };
 
 class DesignMaker {
@@ -190,7 +191,7 @@ TEST(SolverOracle, AgreesWithTheBruteForceOnFullProfiles)
         bool currentMode;
     };
     const Case cases[] = {
-        {{kBases[3], kBases[4]}, true},
+        {{ClassicLine(0), ClassicLine(1)}, ClassicDesign::kCurrentMode},
     };
     for (const Case& c : cases) {
         std::vector<std::unique_ptr<TProfileRow>> rows;

@@ -8,18 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "ClassicDesign.h"
+#include "Complex.h"
+
 using namespace Duna;
 using namespace Duna::Solver;
+using TestComplex::Polar;
+using TestComplex::Rect;
 
 namespace {
-
-const long double kPi = std::acos(-1.0L);
-
-TComplex Rect(long double re, long double im) { return XMat::ComplexMake(re, im, 0.0L, 0.0L); }
-TComplex Polar(long double modulus, long double degrees)
-{
-    return XMat::ComplexMake(0.0L, 0.0L, modulus, degrees * kPi / 180.0L);
-}
 
 using RowPtr = std::unique_ptr<TProfileRow>;
 
@@ -30,12 +27,16 @@ RowPtr Built(const TComplex& drive, const TComplex& load, long double z0, bool c
     return row;
 }
 
-// The two-element 90-degree array of the help file: drive impedances
-// 21 - j20 and 51 + j20 ohm, currents 1 at 0 and at -90 degrees, 50-ohm lines.
+RowPtr BuiltClassic(int index)
+{
+    const ClassicDesign::Row& r = ClassicDesign::kRows[index];
+    return Built(Polar(r.magnitude, r.degrees), Rect(r.r, r.x), r.z0, ClassicDesign::kCurrentMode);
+}
+
 TEST(SolveAll, FindsTheClassicTwoElementJunctions)
 {
-    const RowPtr a = Built(Polar(1, 0), Rect(21, -20), 50, true);
-    const RowPtr b = Built(Polar(1, -90), Rect(51, 20), 50, true);
+    const RowPtr a = BuiltClassic(0);
+    const RowPtr b = BuiltClassic(1);
     const std::vector<TSolution> all = SolveAll({a.get(), b.get()});
     ASSERT_EQ(all.size(), 16u);
     EXPECT_EQ(all[0].Positions, (std::vector<int>{3658, 4812}));

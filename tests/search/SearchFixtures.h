@@ -10,23 +10,17 @@
 #include <memory>
 #include <vector>
 
+#include "ClassicDesign.h"
+#include "Complex.h"
+
 namespace SearchTesting {
 
 using Duna::TComplex;
 using Duna::TProfileRow;
 
-// pi from the maths library, not from the unit under test.
-inline const long double kPi = std::acos(-1.0L);
-
-inline TComplex Rect(long double re, long double im)
-{
-    return XMat::ComplexMake(re, im, 0.0L, 0.0L);
-}
-
-inline TComplex Polar(long double modulus, long double degrees)
-{
-    return XMat::ComplexMake(0.0L, 0.0L, modulus, degrees * kPi / 180.0L);
-}
+using TestComplex::kPi;
+using TestComplex::Polar;
+using TestComplex::Rect;
 
 // A line as the oracle tests describe it: drive (magnitude, degrees), load
 // (r + jx) and line impedance.
@@ -42,6 +36,13 @@ inline constexpr LineInputs kSearchLines[] = {
     {2.0L, 35.0L, 30.0L, -40.0L, 75.0L},
     {0.7L, -120.0L, 150.0L, 80.0L, 300.0L},
 };
+
+// A row of the classic design as a line.
+inline constexpr LineInputs ClassicLine(int index)
+{
+    const ClassicDesign::Row& r = ClassicDesign::kRows[index];
+    return {r.magnitude, r.degrees, r.r, r.x, r.z0};
+}
 
 // A profile row is 640 KB: tests keep them on the heap.
 using RowPtr = std::unique_ptr<TProfileRow>;

@@ -152,30 +152,8 @@ TEST_F(ColourFile, SaveFailuresAreReported)
     ASSERT_TRUE(WriteBytes(readOnly, QByteArray(28, '\x22')));
     ASSERT_TRUE(ShellTest::MakeReadOnlyForUnprivileged(dir.path(), readOnly));
 
-    struct Case {
-        const char* what;
-        QString path;
-    };
-    const Case cases[] = {
-        {"folder missing", dir.filePath(QStringLiteral("no/such/dir/dunacl.cl"))},
-        {"path is a folder", dir.path()},
-        {"read-only file", readOnly},
-        {"disk full", QStringLiteral("/dev/full")},
-    };
-    QStringList notRun; // device files this system lacks
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.path.startsWith(QLatin1String("/dev/")) && !QFile::exists(c.path)) {
-            notRun << c.path;
-            continue;
-        }
-        QString err;
-        {
-            ShellTest::AsUnprivileged guard;
-            err = SaveColourFile(c.path, kColours);
-        }
-        EXPECT_FALSE(err.isEmpty());
-    }
+    const QStringList notRun = ShellTest::ExpectEverySaveFails(
+        dir.path(), readOnly, QStringLiteral("dunacl.cl"), [](const QString& path) { return SaveColourFile(path, kColours); });
     EXPECT_EQ(ReadBytes(readOnly), QByteArray(28, '\x22'));
     // Said, not hidden: a run without the device has not shown that a full
     // disk is reported.

@@ -4,6 +4,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/fsuid.h>
 #include <unistd.h>
@@ -60,6 +65,40 @@ inline bool MakeReadOnlyForUnprivileged(const QString& dir, const QString& path)
             return false;
     }
     return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+// Every kind of place a save cannot write to: a missing folder, a folder,
+// the read-only file `readOnly` in `dir`, and a full disk. `save` writes
+// to a path and returns its error text, which must not be empty. Returns
+// the device files this system lacks, which were not tried.
+inline QStringList ExpectEverySaveFails(const QString& dir, const QString& readOnly, const QString& fileName,
+                                        const std::function<QString(const QString&)>& save)
+{
+    struct Case {
+        const char* what;
+        QString path;
+    };
+    const Case cases[] = {
+        {"folder missing", dir + QStringLiteral("/no/such/dir/") + fileName},
+        {"path is a folder", dir},
+        {"read-only file", readOnly},
+        {"disk full", QStringLiteral("/dev/full")},
+    };
+    QStringList notRun;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.path.startsWith(QLatin1String("/dev/")) && !QFile::exists(c.path)) {
+            notRun << c.path;
+            continue;
+        }
+        QString err;
+        {
+            AsUnprivileged guard;
+            err = save(c.path);
+        }
+        EXPECT_FALSE(err.isEmpty());
+    }
+    return notRun;
 }
 
 } // namespace ShellTest

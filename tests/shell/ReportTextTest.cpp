@@ -184,30 +184,8 @@ TEST_F(ReportFile, FailuresAreReportedNotHidden)
     ASSERT_TRUE(ShellTest::MakeReadOnlyForUnprivileged(dir.path(), readOnly));
 
     const QByteArray data = BuildReport(AllUnused(true, QStringLiteral("L")));
-    struct Case {
-        const char* what;
-        QString path;
-    };
-    const Case cases[] = {
-        {"folder missing", dir.filePath(QStringLiteral("no/such/dir/report.txt"))},
-        {"path is a folder", dir.path()},
-        {"read-only file", readOnly},
-        {"disk full", QStringLiteral("/dev/full")},
-    };
-    QStringList notRun; // device files this system lacks
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.path.startsWith(QLatin1String("/dev/")) && !QFile::exists(c.path)) {
-            notRun << c.path;
-            continue;
-        }
-        QString err;
-        {
-            ShellTest::AsUnprivileged guard;
-            err = WriteReportFile(c.path, data);
-        }
-        EXPECT_FALSE(err.isEmpty());
-    }
+    const QStringList notRun = ShellTest::ExpectEverySaveFails(
+        dir.path(), readOnly, QStringLiteral("report.txt"), [&data](const QString& path) { return WriteReportFile(path, data); });
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("no"))));
     EXPECT_EQ(ReadBytes(readOnly), QByteArray("old"));
     // Said, not hidden: a run without the device has not shown that a full

@@ -18,6 +18,8 @@
 #include <utility>
 #include <ostream>
 
+#include "ClassicDesign.h"
+
 // Readable failure messages for texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -109,6 +111,16 @@ protected:
         SliderKeys(static_cast<QWidget*>(c->Native()), key, times);
     }
     void ClickOk() { Click(form->Button1); }
+    // The classic design typed into rows 1 and 2 in current mode, then OK.
+    void TypeClassicDesign()
+    {
+        Click(form->IRb);
+        for (int i = 0; i < 2; ++i) {
+            const ClassicDesign::Row& r = ClassicDesign::kRows[i];
+            TypeRow(i + 1, r.Magnitude, r.Phase, r.R, r.X);
+        }
+        ClickOk();
+    }
     // The lower (left) and upper (right) arrow of a range-arrow control.
     void ClickLeftArrow(QWidget* w) { Click(w, QPoint(3, 6)); }
     void ClickRightArrow(QWidget* w) { Click(w, QPoint(w->width() - 4, 6)); }
