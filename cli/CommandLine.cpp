@@ -11,6 +11,7 @@
 
 #include "eval/FeedSession.h"
 #include "eval/ProfilePositions.h"
+#include "eval/RowTexts.h"
 #include "eval/SearchWindows.h"
 
 #include "NumberText.h"
@@ -243,7 +244,7 @@ int TCommandLine::Loci(const TOptions& o, std::ostream& out)
             continue;
         const auto locus = Eval::RowLocus(session, r);
         for (int k = 0; k < LociPoints; ++k)
-            t.Rows.push_back({r, k, TFixed{k / 100.0, 2}, static_cast<double>(locus[k].Re),
+            t.Rows.push_back({r, k, TFixed{static_cast<double>(Eval::LocusLength(k)), 2}, static_cast<double>(locus[k].Re),
                               static_cast<double>(locus[k].Im)});
     }
     out << FormatPoints(t, o.Format, o.Separator);

@@ -174,7 +174,7 @@ Design::TDesign ComposeDesign(Design::TDesign design, const TInlineDesign& in, c
             throw EUsage("--length: " + Quoted(text) + " is not a number");
         if (!(length >= 0.0L && length <= 1.0L))
             throw EUsage("--length: " + Quoted(text) + " is not between 0 and 1 wavelength");
-        const long double steps = length * 10000.0L;
+        const long double steps = length * static_cast<long double>(Eval::PositionsPerWavelength);
         if (std::fabs(steps - std::nearbyint(steps)) > 1e-6L)
             throw EUsage("--length: " + Quoted(text) + " is not a whole number of 0.0001 wavelength steps");
         PlaceLength(design.Rows[r], length);
