@@ -5,6 +5,7 @@
 
 #include "FeedTypes.h"
 #include "Ui.h"
+#include "eval/SearchWindows.h"
 
 #include <QString>
 
@@ -51,7 +52,7 @@ struct TFormState {
     bool ProfileStale = false;
     bool StartingUp = true;
     int32_t CheckedCount = 0;
-    int32_t SearchWindow = 300;
+    int32_t SearchWindow = Eval::DefaultSearchWindow;
     bool SearchRunning = false;
     double Tolerance = 0.0;
     double ToleranceEnd = 0.0;

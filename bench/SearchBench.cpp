@@ -3,6 +3,7 @@
 //   orvet-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "BenchDesigns.h"
 #include "SearchEngine.h"
+#include "eval/SearchWindows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +39,7 @@ TSearchInput WorstCase()
     TSearchInput in;
     in.Profiles = {d.Profile[0].get(), d.Profile[1].get(), d.Profile[2].get(), d.Profile[3].get()};
     in.Starts = {3000, 3000, 3000, 3000};
-    in.Window = 2500;
+    in.Window = Duna::Eval::WidestSearchWindow;
     in.Range = RangeForItem(4);
     return in;
 }
@@ -50,7 +51,7 @@ TSearchInput EarlyCase()
     TSearchInput in;
     in.Profiles = {d.Profile[0].get(), d.Profile[1].get(), d.Profile[2].get()};
     in.Starts = {3000, 3000, 3000};
-    in.Window = 2500;
+    in.Window = Duna::Eval::WidestSearchWindow;
     in.Range = RangeForItem(0);
     return in;
 }

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "eval/FeedSession.h"
+#include "eval/ProfilePositions.h"
 
 #include "cutlist/CutLengths.h"
 #include "design/DesignJson.h"
@@ -200,7 +201,7 @@ int SolveCommand(const TOptions& o, std::ostream& out)
         QJsonArray jsonRows;
         for (size_t i = 0; i < answer.Rows.size(); ++i) {
             const int k = s.Positions[i];
-            const long double len = Solver::PositionLength(k);
+            const long double len = Eval::PositionLength(k);
             std::vector<TCell> cells = {int(n + 1),     TFixed{s.Quality, 4},
                                         answer.Rows[i], k,
                                         TFixed{double(len), 4}, TFixed{double(len * 360.0L), 2}};

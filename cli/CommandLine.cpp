@@ -10,6 +10,9 @@
 #include "TableOutput.h"
 
 #include "eval/FeedSession.h"
+#include "eval/ProfilePositions.h"
+#include "eval/RowTexts.h"
+#include "eval/SearchWindows.h"
 
 #include "NumberText.h"
 #include "XMat.h"
@@ -133,10 +136,11 @@ TOptions ReadOptions(const QString& command, const std::map<QString, QStringList
         o.Inline.CurrentMode = *mode == 0;
     o.Range = choice("range", {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                QStringLiteral("4")});
-    const QStringList windows = {QStringLiteral("200"), QStringLiteral("300"), QStringLiteral("500"),
-                                 QStringLiteral("1000"), QStringLiteral("2500")};
+    QStringList windows;
+    for (const int w : Eval::SearchWindows)
+        windows << QString::number(w);
     if (const auto window = choice("window", windows))
-        o.Window = windows[*window].toInt();
+        o.Window = Eval::SearchWindows[static_cast<size_t>(*window)];
     return o;
 }
 
@@ -240,7 +244,7 @@ int TCommandLine::Loci(const TOptions& o, std::ostream& out)
             continue;
         const auto locus = Eval::RowLocus(session, r);
         for (int k = 0; k < LociPoints; ++k)
-            t.Rows.push_back({r, k, TFixed{k / 100.0, 2}, static_cast<double>(locus[k].Re),
+            t.Rows.push_back({r, k, TFixed{static_cast<double>(Eval::LocusLength(k)), 2}, static_cast<double>(locus[k].Re),
                               static_cast<double>(locus[k].Im)});
     }
     out << FormatPoints(t, o.Format, o.Separator);
@@ -260,7 +264,7 @@ int TCommandLine::Profile(const TOptions& o, std::ostream& out)
             continue;
         Eval::RowProfile(session, r, *profile);
         for (int k = 0; k < ProfilePoints; ++k)
-            t.Rows.push_back({r, k, TFixed{k / 10000.0, 4}, static_cast<double>((*profile)[k].Re),
+            t.Rows.push_back({r, k, TFixed{static_cast<double>(Eval::PositionLength(k)), 4}, static_cast<double>((*profile)[k].Re),
                               static_cast<double>((*profile)[k].Im)});
     }
     out << FormatPoints(t, o.Format, o.Separator);

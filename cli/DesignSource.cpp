@@ -1,6 +1,7 @@
 #include "DesignSource.h"
 #include "Quoting.h"
 
+#include "eval/ProfilePositions.h"
 #include "eval/SliderGrid.h"
 
 #include "design/DesignFile.h"
@@ -109,23 +110,22 @@ Design::TDesign ReadDesignJson(const QByteArray& json, const std::string& origin
 
 void PlaceLength(Design::TRowDesign& row, long double length)
 {
-    const long long steps = std::llround(length * 10000.0L);
-    const int position = static_cast<int>(steps / 100);
-    const int fine = static_cast<int>(steps % 100);
+    // Whole fine steps (ComposeDesign checked it), so the nearest position
+    // is no rounding at all.
+    const int steps = Eval::PositionOfLength(length);
     row.MinArrow = 0;
     row.MaxArrow = 10;
-    row.Slider = position;
-    row.FineCount = fine;
-    // The slider's length, then one fine step per click as the spin button
-    // adds it (the sums in extended precision, as the window makes them).
-    long double held = Eval::LengthForPosition(position, Eval::LenMinOf(0), Eval::LenStepOf(0, 10));
-    for (int k = 0; k < fine; ++k) {
-        if (held < 1)
-            held = held + Eval::FineStep;
-        if (held > 1)
-            held = held - 1;
-    }
-    row.LineLen = held;
+    // The slider's length, then one click of the spin button per fine step,
+    // as the user would reach the length in the window.
+    const long double lenStep = Eval::LenStepOf(row.MinArrow, row.MaxArrow);
+    const int perPosition = static_cast<int>(Eval::FineStepsPerPosition(lenStep));
+    const int position = steps / perPosition;
+    Eval::TFineState at{position, 0, Eval::LengthForPosition(position, Eval::LenMinOf(row.MinArrow), lenStep)};
+    for (int k = 0; k < steps % perPosition; ++k)
+        Eval::FineStepUp(at, lenStep);
+    row.Slider = at.Slider;
+    row.FineCount = at.FineCount;
+    row.LineLen = at.LineLen;
 }
 
 Design::TDesign ComposeDesign(const std::optional<QString>& file, const TInlineDesign& in, char sep)
@@ -174,7 +174,7 @@ Design::TDesign ComposeDesign(Design::TDesign design, const TInlineDesign& in, c
             throw EUsage("--length: " + Quoted(text) + " is not a number");
         if (!(length >= 0.0L && length <= 1.0L))
             throw EUsage("--length: " + Quoted(text) + " is not between 0 and 1 wavelength");
-        const long double steps = length * 10000.0L;
+        const long double steps = length * static_cast<long double>(Eval::PositionsPerWavelength);
         if (std::fabs(steps - std::nearbyint(steps)) > 1e-6L)
             throw EUsage("--length: " + Quoted(text) + " is not a whole number of 0.0001 wavelength steps");
         PlaceLength(design.Rows[r], length);

@@ -4,6 +4,7 @@
 #include "cutlist/CutListWindow.h"
 #include "design/DesignFile.h"
 #include "drive/DriveWindow.h"
+#include "eval/SearchWindows.h"
 #include "feed/DisplayRules.h"
 
 #include "Application.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+
+#include <iterator>
 
 namespace Duna {
 
@@ -23,18 +26,12 @@ namespace {
 
 QAction* SearchWindowItem(TForm1& form, int window)
 {
-    switch (window) {
-    case 200:
-        return form.N2001;
-    case 500:
-        return form.N5001;
-    case 1000:
-        return form.N10001;
-    case 2500:
-        return form.N0251;
-    default:
-        return form.N3001;
-    }
+    // In the order of the menu; a window it does not offer checks the
+    // item checked at start.
+    QAction* const items[] = {form.N2001, form.N3001, form.N5001, form.N10001, form.N0251};
+    static_assert(std::size(items) == Eval::SearchWindows.size());
+    const auto n = Eval::SearchWindowIndex(window).value_or(*Eval::SearchWindowIndex(Eval::DefaultSearchWindow));
+    return items[n];
 }
 
 // The colours of the E and jE cells are measured from the active row

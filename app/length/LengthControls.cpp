@@ -109,7 +109,7 @@ void TForm1::Sc2Click(QObject* Sender)
     const int r = arrow->Tag - 100;
     if (s.MinArrows[r]->Position() == s.MaxArrows[r]->Position())
         s.MinArrows[r]->SetPosition(s.MinArrows[r]->Position() - 1); // springs back, nested
-    const long double v = 10.0L * arrow->Position();
+    const long double v = Eval::RangeEndOf(arrow->Position());
     if (v < s.LenMax[r]) {
         s.LenMin[r] = v;
         s.RangeLabels[r]->SetCaption(FormatText(1, 1, s.LenMin[r] / 100.0L));
@@ -126,7 +126,7 @@ void TForm1::Sc1Click(QObject* Sender)
     const int r = arrow->Tag - 110;
     if (s.MaxArrows[r]->Position() == s.MinArrows[r]->Position())
         s.MaxArrows[r]->SetPosition(s.MaxArrows[r]->Position() + 1); // springs back, nested
-    const long double v = 10.0L * arrow->Position();
+    const long double v = Eval::RangeEndOf(arrow->Position());
     if (v > s.LenMin[r]) {
         s.LenMax[r] = v;
         s.RangeLabels[4 + r]->SetCaption(FormatText(1, 1, s.LenMax[r] / 100.0L));
@@ -137,56 +137,45 @@ void TForm1::Sc1Click(QObject* Sender)
 void TForm1::ApplyLenRange(int r)
 {
     TFormState& s = *m_state;
-    s.LenStep[r] = (s.LenMax[r] - s.LenMin[r]) / 100.0L;
+    s.LenStep[r] = Eval::LenStepBetween(s.LenMin[r], s.LenMax[r]);
     s.LenBars[r]->SetPosition(PositionForLength(r));
 }
 
-void TForm1::SpinButton1DownClick(QObject* Sender)
+namespace {
+
+// One click of a row's spin button, either half: the step is the model's,
+// the handler takes up a pending change first and evaluates the row after.
+void FineStepClick(TForm1& form, int r, bool (*step)(Eval::TFineState&, long double))
 {
-    TFormState& s = *m_state;
-    const int r = TagOf(Sender) - 110;
-    const bool recalculated = TakeUpPendingChange(*this, r);
+    TFormState& s = form.State();
+    const bool recalculated = TakeUpPendingChange(form, r);
     const int p = s.LenBars[r]->Position();
-    if (p <= 0) {
-        s.FineCount[r] = 0;
+    Eval::TFineState at{p, s.FineCount[r], s.LineLen[r]};
+    const bool stepped = step(at, s.LenStep[r]);
+    s.FineCount[r] = at.FineCount;
+    if (!stepped) {
         // At the end of the slider the length stays, but after a
         // recalculation the row must show the new inputs too.
         if (recalculated)
-            EvaluateRow(r);
+            form.EvaluateRow(r);
         return;
     }
-    s.FineCount[r] -= 1;
-    if (s.FineCount[r] < 0) {
-        s.LenBars[r]->SetPosition(p - 1);
-        s.FineCount[r] = static_cast<int32_t>(Platform::RoundHalfEven(s.LenStep[r] * 100.0L));
-    }
-    if (s.LineLen[r] > 0)
-        s.LineLen[r] = s.LineLen[r] - 0.0001L;
-    EvaluateRow(r);
+    if (at.Slider != p)
+        s.LenBars[r]->SetPosition(at.Slider);
+    s.LineLen[r] = at.LineLen;
+    form.EvaluateRow(r);
+}
+
+} // namespace
+
+void TForm1::SpinButton1DownClick(QObject* Sender)
+{
+    FineStepClick(*this, TagOf(Sender) - 110, &Eval::FineStepDown);
 }
 
 void TForm1::SpinButton1UpClick(QObject* Sender)
 {
-    TFormState& s = *m_state;
-    const int r = TagOf(Sender) - 110;
-    const bool recalculated = TakeUpPendingChange(*this, r);
-    const int p = s.LenBars[r]->Position();
-    if (p >= 100) {
-        s.FineCount[r] = 0;
-        if (recalculated)
-            EvaluateRow(r);
-        return;
-    }
-    s.FineCount[r] += 1;
-    if (static_cast<int64_t>(s.FineCount[r]) > Platform::RoundHalfEven(s.LenStep[r] * 100.0L)) {
-        s.LenBars[r]->SetPosition(p + 1);
-        s.FineCount[r] = 0;
-    }
-    if (s.LineLen[r] < 1)
-        s.LineLen[r] = s.LineLen[r] + 0.0001L;
-    if (s.LineLen[r] > 1)
-        s.LineLen[r] = s.LineLen[r] - 1;
-    EvaluateRow(r);
+    FineStepClick(*this, TagOf(Sender) - 110, &Eval::FineStepUp);
 }
 
 QString TForm1::LengthText(int r) const

@@ -1,5 +1,7 @@
 #include "ProfileBuilder.h"
 
+#include "eval/ProfilePositions.h"
+
 #include <array>
 #include <cmath>
 
@@ -16,7 +18,7 @@ constexpr long double TwoPi = 2.0L * XMat::Pi;
 
 long double LengthOfEntry(int i)
 {
-    return static_cast<long double>(i) / 10000.0L;
+    return Eval::PositionLength(i);
 }
 
 // cos and sin of 2*pi*i/10000 for every entry, the same calls on the same

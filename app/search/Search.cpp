@@ -3,6 +3,7 @@
 #include "ProfileBuilder.h"
 #include "SearchEngine.h"
 #include "eval/SearchPlan.h"
+#include "eval/SearchWindows.h"
 #include "length/PendingChange.h"
 
 #include "Application.h"
@@ -94,25 +95,8 @@ void TForm1::N2001Click(QObject* Sender)
     auto* item = qobject_cast<QAction*>(Sender);
     if (!item)
         return;
-    switch (item->data().toInt()) {
-    case 121:
-        m_state->SearchWindow = 200;
-        break;
-    case 122:
-        m_state->SearchWindow = 300;
-        break;
-    case 123:
-        m_state->SearchWindow = 500;
-        break;
-    case 124:
-        m_state->SearchWindow = 1000;
-        break;
-    case 125:
-        m_state->SearchWindow = 2500;
-        break;
-    default:
-        break;
-    }
+    if (const auto window = Eval::SearchWindowOfTag(item->data().toInt()))
+        m_state->SearchWindow = *window;
     item->setChecked(true);
 }
 

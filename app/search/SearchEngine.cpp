@@ -1,6 +1,7 @@
 #include "SearchEngine.h"
 
 #include "BoxTree.h"
+#include "eval/ProfilePositions.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,13 +16,13 @@ namespace {
 // Positions above one wavelength read the table again from its start.
 inline int ProfileIndex(int k)
 {
-    return k > 10000 ? k - 10000 : k;
+    return Eval::ProfileEntry(k);
 }
 
 // The furthest position any window may reach: a start of at most one
 // wavelength plus a window of at most a wavelength keeps every position
 // inside the table after the single wrap.
-constexpr int LastPosition = 20000;
+constexpr int LastPosition = 2 * Eval::PositionsPerWavelength;
 
 bool InputUsable(const TSearchInput& in)
 {
@@ -211,20 +212,12 @@ bool VoltagesMatch(const TComplex& Ref, const TComplex& Cand, double Tol)
 
 int WindowStart(long double lineLen)
 {
-    const long double k = std::nearbyint(lineLen * 10000.0L);
-    // Lengths come from the sliders (0 to 1); anything that does not even
-    // fit an int gives no meaningful window and starts at 0.
-    if (!(k >= static_cast<long double>(INT_MIN) && k <= static_cast<long double>(INT_MAX)))
-        return 0;
-    return static_cast<int>(k);
+    return Eval::PositionOfLength(lineLen);
 }
 
 long double LengthForPosition(int k)
 {
-    long double len = static_cast<long double>(k) / 10000.0L;
-    if (len > 1.0L)
-        len -= 1.0L;
-    return len;
+    return Eval::PositionLength(k);
 }
 
 TSearchResult LiteralSearch(const TSearchInput& in)

@@ -1,8 +1,8 @@
 #include "SolutionsWindow.h"
 
 #include "DunamainXP.h"
-#include "SearchEngine.h"
 #include "cutlist/CutListWindow.h"
+#include "eval/ProfilePositions.h"
 #include "solver/SolutionLengths.h"
 #include "solver/SolutionTable.h"
 #include "solver/SolverInput.h"
@@ -297,7 +297,7 @@ void TSolutionsWindow::Apply(int index)
     for (std::size_t n = 0; n < m_rows.size(); ++n) {
         const int r = m_rows[n];
         const int k = solution.Positions[n];
-        s.LineLen[r] = Search::LengthForPosition(k);
+        s.LineLen[r] = Eval::PositionLength(k);
         // Widen the range to the tenths around the length, so the slider
         // can stand for it; never narrow it.
         if (s.LineLen[r] < s.LenMin[r] / 100.0L)

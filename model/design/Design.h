@@ -6,6 +6,7 @@
 #include "FeedTypes.h"
 #include "cutlist/CutList.h"
 #include "drive/DriveSettings.h"
+#include "eval/SearchWindows.h"
 
 #include <QString>
 
@@ -42,8 +43,8 @@ struct TDesign {
     // and the box's text, which only matters for -1.
     int ToleranceItem = 0;
     QString ToleranceText = QStringLiteral("0,05-0,2");
-    // The search window in profile positions: 200, 300, 500, 1000 or 2500.
-    int SearchWindow = 300;
+    // The search window in profile positions, one of Eval::SearchWindows.
+    int SearchWindow = Eval::DefaultSearchWindow;
     // The decimal separator the texts were typed under.
     char Separator = '.';
     // The row the E and jE cells' colours were measured from (the active row

@@ -3,6 +3,7 @@
 #include "design/ExactNumber.h"
 #include "design/FieldReader.h"
 #include "design/SectionsJson.h"
+#include "eval/SearchWindows.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,7 +21,6 @@ namespace {
 // or a rounding above 1 at the ends.
 constexpr long double LongestLength = 1.0001L;
 constexpr long double ShortestLength = -0.0001L;
-constexpr int SearchWindows[] = {200, 300, 500, 1000, 2500};
 
 TReadOutcome Failure(TReadStatus status, const QString& problem, const TBadField& bad = {})
 {
@@ -182,9 +182,9 @@ TReadOutcome DesignFromJson(const QJsonObject& original)
     d.LenAsFraction = f.Choice(QStringLiteral("lengthUnit"), {"degrees", "wavelengths"}) == 1;
     d.ToleranceItem = f.Integer(QStringLiteral("toleranceItem"), -1, 4);
     d.ToleranceText = f.Text(QStringLiteral("toleranceText"));
-    const int window = f.Integer(QStringLiteral("searchWindow"), 0, 2500);
+    const int window = f.Integer(QStringLiteral("searchWindow"), 0, Eval::WidestSearchWindow);
     if (!f.Failed()) {
-        if (std::find(std::begin(SearchWindows), std::end(SearchWindows), window) == std::end(SearchWindows))
+        if (!Eval::SearchWindowIndex(window))
             f.Fail(QStringLiteral("поле «searchWindow» должно быть 200, 300, 500, 1000 или 2500"),
                    QStringLiteral("searchWindow"), QStringLiteral("must be 200, 300, 500, 1000 or 2500"));
         d.SearchWindow = window;

@@ -8,6 +8,7 @@
 
 #include "eval/RowTexts.h"
 #include "eval/SearchPlan.h"
+#include "eval/SearchWindows.h"
 
 #include "design/Design.h"
 #include "solver/Solver.h"
@@ -31,7 +32,7 @@ struct TFeedSession {
     bool CurrentMode = true;
     bool LenAsFraction = false;
     int ToleranceItem = 0;
-    int SearchWindow = 300;
+    int SearchWindow = Eval::DefaultSearchWindow;
     char InputSeparator = '.';
 
     // A row with a drive of non-zero magnitude, as "OK" read it.

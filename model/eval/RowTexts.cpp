@@ -128,7 +128,7 @@ void ComputeLocus(const TFeedRow& row, const TComplex& z0, bool currentMode,
 {
     for (int k = 0; k < LociPoints; ++k) {
         const TComplex v =
-            XMat::LineWaveAt(row.Drive, row.Load, z0, static_cast<long double>(k) / 100.0L, currentMode);
+            XMat::LineWaveAt(row.Drive, row.Load, z0, LocusLength(k), currentMode);
         locus[k] = v;
         if (std::fabs(v.Re) > maxRe)
             maxRe = static_cast<double>(std::fabs(v.Re));

@@ -94,6 +94,13 @@ struct TParallelTexts {
 TParallelTexts ParallelImpedanceTexts(const std::array<TParallelInput, RowCount + 1>& rows, char inputSep,
                                       char sep);
 
+// The length (wavelengths) of point k of a locus: k/100 in extended
+// precision.
+inline long double LocusLength(int k)
+{
+    return static_cast<long double>(k) / static_cast<long double>(LociPoints - 1);
+}
+
 // Fills the 101 points of a row's locus (lengths 0, 0.01, ..., 1) in order
 // and raises maxRe and maxIm to the largest |Re| and |Im| seen. A fault in
 // the line formula leaves the points before it.

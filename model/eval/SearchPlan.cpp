@@ -1,5 +1,7 @@
 #include "eval/SearchPlan.h"
 
+#include "eval/ProfilePositions.h"
+
 #include "NumberText.h"
 
 namespace Duna::Eval {
@@ -14,7 +16,7 @@ TSearchPlan PlanSearch(const std::array<bool, RowCount + 1>& checked,
             continue;
         plan.Rows.push_back(r);
         plan.Input.Profiles.push_back(profiles[r]);
-        plan.Input.Starts.push_back(Search::WindowStart(lineLen[r]));
+        plan.Input.Starts.push_back(PositionOfLength(lineLen[r]));
     }
     plan.Input.Window = window;
     plan.Input.Range = Search::RangeForItem(toleranceItem);
@@ -36,7 +38,7 @@ TSearchAnswer SearchOutcome(const TSearchPlan& plan, const Search::TSearchResult
     answer.Outcome = TSearchOutcome::Found;
     answer.Rows = plan.Rows;
     for (size_t n = 0; n < plan.Rows.size(); ++n)
-        answer.Lengths.push_back(Search::LengthForPosition(result.Positions[n]));
+        answer.Lengths.push_back(PositionLength(result.Positions[n]));
     answer.ToleranceText = QString::fromStdString(Platform::FormatFixed(3, 2, result.Tolerance, sep)) +
                            QStringLiteral("%");
     return answer;

@@ -2,6 +2,8 @@
 
 #include "solver/SolutionTable.h"
 
+#include "eval/ProfilePositions.h"
+
 namespace Duna::Solver {
 
 TSolutionCuts SolutionCuts(const std::vector<TSolution>& solutions,
@@ -24,7 +26,7 @@ TSolutionCuts SolutionCuts(const std::vector<TSolution>& solutions,
     for (const TSolution& s : solutions) {
         for (std::size_t n = 0; n < rowNumbers.size() && n < s.Positions.size(); ++n) {
             rows[rowNumbers[n]].Checked = true;
-            rows[rowNumbers[n]].LineLen = PositionLength(s.Positions[n]);
+            rows[rowNumbers[n]].LineLen = Eval::PositionLength(s.Positions[n]);
         }
         // The cut list itself converts, so these are the figures it shows
         // once the lengths are taken over.

@@ -1,13 +1,9 @@
 #include "solver/SolutionTable.h"
 
 #include "NumberText.h"
+#include "eval/ProfilePositions.h"
 
 namespace Duna::Solver {
-
-long double PositionLength(int position)
-{
-    return static_cast<long double>(position) / static_cast<long double>(ProfilePoints - 1);
-}
 
 QString QualityText(double quality, char sep)
 {
@@ -27,7 +23,7 @@ TSolutionTable SolutionTable(const std::vector<TSolution>& solutions, const std:
         line << QualityText(s.Quality, sep);
         for (const int k : s.Positions) {
             // The same texts as the length column shows for these lengths.
-            const long double len = PositionLength(k);
+            const long double len = Eval::PositionLength(k);
             line << QString::fromStdString(lengthAsFraction ? Platform::FormatFixed(1, 4, len, sep)
                                                             : Platform::FormatFixed(3, 2, len * 360.0L, sep));
         }

@@ -22,9 +22,6 @@ struct TSolutionTable {
 TSolutionTable SolutionTable(const std::vector<TSolution>& solutions, const std::vector<int>& rowNumbers,
                              bool lengthAsFraction, char sep);
 
-// The length (wavelengths) of a position of the profile table.
-long double PositionLength(int position);
-
 // The quality as a text under the separator sep, "0.0115" for 0.011511 %.
 QString QualityText(double quality, char sep);
 

@@ -14,6 +14,8 @@
 // outside it (never met with real lines) go to the brute-force solver.
 #include "solver/Solver.h"
 
+#include "eval/ProfilePositions.h"
+
 #include "BoxTree.h"
 #include "SearchEngine.h"
 
@@ -269,7 +271,7 @@ double VoltageDeviation(const TComplex& Ref, const TComplex& Cand)
 
 TCircle CircleOf(const TProfileRow& profile)
 {
-    return TCircle(profile.data(), ProfilePoints - 1);
+    return TCircle(profile.data(), Eval::PositionsPerWavelength);
 }
 
 std::vector<TSolution> SolveAllOnCircle(const std::vector<TCircle>& rows)
