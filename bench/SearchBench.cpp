@@ -2,7 +2,7 @@
 //
 //   orvet-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "BenchDesigns.h"
-#include "SearchEngine.h"
+#include "search/SearchEngine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,7 +11,7 @@
 
 #include "eval/FeedSession.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "XMat.h"
 
 #include <QJsonObject>

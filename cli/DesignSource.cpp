@@ -5,7 +5,7 @@
 
 #include "design/DesignFile.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QFileInfo>
 

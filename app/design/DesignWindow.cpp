@@ -7,7 +7,7 @@
 #include "feed/DisplayRules.h"
 
 #include "Application.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QAction>
 #include <QDir>

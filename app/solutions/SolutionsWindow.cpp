@@ -1,14 +1,14 @@
 #include "SolutionsWindow.h"
 
 #include "DunamainXP.h"
-#include "SearchEngine.h"
+#include "search/SearchEngine.h"
 #include "cutlist/CutListWindow.h"
 #include "solver/SolutionLengths.h"
 #include "solver/SolutionTable.h"
 #include "solver/SolverInput.h"
 
 #include "Application.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "SideWindow.h"
 
 #include <QEvent>

@@ -5,7 +5,7 @@
 
 #include "FeedTypes.h"
 #include "cutlist/CutList.h"
-#include "drive/DriveSettings.h"
+#include "design/DriveSettings.h"
 
 #include <QString>
 

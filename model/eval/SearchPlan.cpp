@@ -1,6 +1,6 @@
 #include "eval/SearchPlan.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace Duna::Eval {
 

@@ -1,6 +1,6 @@
 #include "solver/SolutionTable.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace Duna::Solver {
 

@@ -14,8 +14,8 @@
 // outside it (never met with real lines) go to the brute-force solver.
 #include "solver/Solver.h"
 
-#include "BoxTree.h"
-#include "SearchEngine.h"
+#include "search/BoxTree.h"
+#include "search/SearchEngine.h"
 
 #include <algorithm>
 #include <array>

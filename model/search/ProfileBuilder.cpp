@@ -1,4 +1,4 @@
-#include "ProfileBuilder.h"
+#include "search/ProfileBuilder.h"
 
 #include <array>
 #include <cmath>

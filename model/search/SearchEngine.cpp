@@ -1,6 +1,6 @@
-#include "SearchEngine.h"
+#include "search/SearchEngine.h"
 
-#include "BoxTree.h"
+#include "search/BoxTree.h"
 
 #include <algorithm>
 #include <climits>
