@@ -2,7 +2,7 @@
 
 #include "Application.h"
 #include "install/InstallPaths.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "design/DesignWindow.h"
 #include "eval/RowTexts.h"
 

@@ -5,7 +5,7 @@
 
 #include "FeedTypes.h"
 #include "Ui.h"
-#include "eval/SearchWindows.h"
+#include "search/SearchWindows.h"
 
 #include <QString>
 

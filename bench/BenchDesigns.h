@@ -2,7 +2,7 @@
 // profiles built once, so the search and the solver time the same set-up.
 #pragma once
 
-#include "ProfileBuilder.h"
+#include "search/ProfileBuilder.h"
 
 #include <array>
 #include <cmath>

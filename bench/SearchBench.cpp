@@ -2,8 +2,8 @@
 //
 //   orvet-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "BenchDesigns.h"
-#include "SearchEngine.h"
-#include "eval/SearchWindows.h"
+#include "search/SearchEngine.h"
+#include "search/SearchWindows.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 #include "CommandLine.h"
 
 #include "eval/FeedSession.h"
-#include "eval/ProfilePositions.h"
+#include "search/ProfilePositions.h"
 
 #include "cutlist/CutLengths.h"
 #include "design/DesignJson.h"

@@ -7,7 +7,7 @@
 #include "Options.h"
 
 #include "cutlist/CutList.h"
-#include "drive/DriveSettings.h"
+#include "design/DriveSettings.h"
 
 #include <ostream>
 

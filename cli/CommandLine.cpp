@@ -10,11 +10,11 @@
 #include "TableOutput.h"
 
 #include "eval/FeedSession.h"
-#include "eval/ProfilePositions.h"
+#include "search/ProfilePositions.h"
 #include "eval/RowTexts.h"
-#include "eval/SearchWindows.h"
+#include "search/SearchWindows.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "XMat.h"
 
 #include <QJsonObject>

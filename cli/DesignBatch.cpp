@@ -6,7 +6,7 @@
 
 #include "design/DesignJson.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "XMat.h"
 
 #include <QJsonDocument>

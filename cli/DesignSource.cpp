@@ -1,12 +1,12 @@
 #include "DesignSource.h"
 #include "Quoting.h"
 
-#include "eval/ProfilePositions.h"
+#include "search/ProfilePositions.h"
 #include "eval/SliderGrid.h"
 
 #include "design/DesignFile.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QFileInfo>
 

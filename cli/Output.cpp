@@ -1,6 +1,6 @@
 #include "Output.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QJsonDocument>
 

@@ -4,19 +4,16 @@
 // scripted implementation, so nothing blocks and nothing leaves the sandbox.
 #pragma once
 
+#include "colours/Colour.h"
+
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 
 class QWidget;
 
 namespace Platform {
-
-// A colour as the window's settings hold it: red in the lowest byte, then
-// green, then blue.
-using TColor = uint32_t;
 
 class IPlatformUi {
 public:

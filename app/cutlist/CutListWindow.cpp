@@ -3,7 +3,7 @@
 #include "DunamainXP.h"
 
 #include "Application.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "SideWindow.h"
 #include "Ui.h"
 

@@ -4,11 +4,11 @@
 #include "cutlist/CutListWindow.h"
 #include "design/DesignFile.h"
 #include "drive/DriveWindow.h"
-#include "eval/SearchWindows.h"
+#include "search/SearchWindows.h"
 #include "feed/DisplayRules.h"
 
 #include "Application.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QAction>
 #include <QDir>

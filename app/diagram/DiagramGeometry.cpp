@@ -1,6 +1,6 @@
 #include "DiagramGeometry.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "XMat.h"
 
 #include <cmath>

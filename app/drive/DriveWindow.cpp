@@ -3,7 +3,7 @@
 #include "DunamainXP.h"
 
 #include "Controls.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "SideWindow.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "DisplayRules.h"
 
 #include "Controls.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <cmath>
 #include <limits>

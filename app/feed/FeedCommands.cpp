@@ -2,7 +2,7 @@
 #include "DunamainXP.h"
 
 #include "Application.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "length/PendingChange.h"
 #include "eval/RowTexts.h"
 

@@ -4,7 +4,7 @@
 #include "DunamainXP.h"
 
 #include "Application.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include "eval/RowTexts.h"
 

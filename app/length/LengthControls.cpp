@@ -3,7 +3,7 @@
 #include "DunamainXP.h"
 #include "PendingChange.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "eval/RowTexts.h"
 #include "eval/SliderGrid.h"
 

@@ -1,13 +1,13 @@
 // The profile table and the equal-voltage search, as the window runs them.
 #include "DunamainXP.h"
-#include "ProfileBuilder.h"
-#include "SearchEngine.h"
+#include "search/ProfileBuilder.h"
+#include "search/SearchEngine.h"
 #include "eval/SearchPlan.h"
-#include "eval/SearchWindows.h"
+#include "search/SearchWindows.h"
 #include "length/PendingChange.h"
 
 #include "Application.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 // The deviation colours: the panel, the colour dialog and the colour file.
-#include "ColourFile.h"
-#include "ColourPalette.h"
+#include "colours/ColourFile.h"
+#include "colours/ColourPalette.h"
 #include "DunamainXP.h"
 
 #include "Application.h"

@@ -1,6 +1,6 @@
 // The text report of the feed table, as the window shows it.
 #include "DunamainXP.h"
-#include "ReportText.h"
+#include "report/ReportText.h"
 
 #include "Application.h"
 

@@ -2,13 +2,13 @@
 
 #include "DunamainXP.h"
 #include "cutlist/CutListWindow.h"
-#include "eval/ProfilePositions.h"
+#include "search/ProfilePositions.h"
 #include "solver/SolutionLengths.h"
 #include "solver/SolutionTable.h"
 #include "solver/SolverInput.h"
 
 #include "Application.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "SideWindow.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "cutlist/CutLengths.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <cmath>
 

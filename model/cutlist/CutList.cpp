@@ -1,6 +1,6 @@
 #include "cutlist/CutList.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace Duna::CutList {
 

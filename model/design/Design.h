@@ -5,8 +5,8 @@
 
 #include "FeedTypes.h"
 #include "cutlist/CutList.h"
-#include "drive/DriveSettings.h"
-#include "eval/SearchWindows.h"
+#include "design/DriveSettings.h"
+#include "search/SearchWindows.h"
 
 #include <QString>
 

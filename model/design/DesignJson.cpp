@@ -3,7 +3,7 @@
 #include "design/ExactNumber.h"
 #include "design/FieldReader.h"
 #include "design/SectionsJson.h"
-#include "eval/SearchWindows.h"
+#include "search/SearchWindows.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

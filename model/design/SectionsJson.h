@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cutlist/CutList.h"
-#include "drive/DriveSettings.h"
+#include "design/DriveSettings.h"
 #include "design/FieldReader.h"
 
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "display/DigitCount.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "drive/DriveImpedance.h"
 
 #include "display/DigitCount.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -8,7 +8,7 @@
 
 #include "FeedTypes.h"
 #include "design/Design.h"
-#include "drive/DriveSettings.h"
+#include "design/DriveSettings.h"
 
 #include <QString>
 

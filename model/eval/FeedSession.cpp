@@ -2,7 +2,7 @@
 
 #include "eval/SliderGrid.h"
 
-#include "ProfileBuilder.h"
+#include "search/ProfileBuilder.h"
 #include "solver/SolverInput.h"
 
 #include <algorithm>

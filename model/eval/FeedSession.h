@@ -8,7 +8,7 @@
 
 #include "eval/RowTexts.h"
 #include "eval/SearchPlan.h"
-#include "eval/SearchWindows.h"
+#include "search/SearchWindows.h"
 
 #include "design/Design.h"
 #include "solver/Solver.h"

@@ -1,7 +1,7 @@
 #include "eval/RowTexts.h"
 
 #include "display/DigitCount.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <cmath>
 

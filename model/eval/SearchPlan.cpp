@@ -1,8 +1,8 @@
 #include "eval/SearchPlan.h"
 
-#include "eval/ProfilePositions.h"
+#include "search/ProfilePositions.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace Duna::Eval {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "FeedTypes.h"
-#include "SearchEngine.h"
+#include "search/SearchEngine.h"
 
 #include <QString>
 

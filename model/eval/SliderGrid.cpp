@@ -1,6 +1,6 @@
 #include "eval/SliderGrid.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <limits>
 

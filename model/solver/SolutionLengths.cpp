@@ -2,7 +2,7 @@
 
 #include "solver/SolutionTable.h"
 
-#include "eval/ProfilePositions.h"
+#include "search/ProfilePositions.h"
 
 namespace Duna::Solver {
 

@@ -1,7 +1,7 @@
 #include "solver/SolutionTable.h"
 
-#include "NumberText.h"
-#include "eval/ProfilePositions.h"
+#include "numbers/NumberText.h"
+#include "search/ProfilePositions.h"
 
 namespace Duna::Solver {
 

@@ -14,10 +14,10 @@
 // outside it (never met with real lines) go to the brute-force solver.
 #include "solver/Solver.h"
 
-#include "eval/ProfilePositions.h"
+#include "search/ProfilePositions.h"
 
-#include "BoxTree.h"
-#include "SearchEngine.h"
+#include "search/BoxTree.h"
+#include "search/SearchEngine.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The colour panel, the help viewer, Qt's own texts and the report, through
 // the window.
-#include "ColourFile.h"
-#include "ColourPalette.h"
+#include "colours/ColourFile.h"
+#include "colours/ColourPalette.h"
 #include "FormFixture.h"
 #include "QtTranslations.h"
 

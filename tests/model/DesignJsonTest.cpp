@@ -4,7 +4,7 @@
 #include "design/ExactNumber.h"
 
 #include "DesignJsonEdit.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,7 +3,7 @@
 // share, and the texts in and out under both decimal separators.
 #include "drive/DriveImpedance.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "eval/SearchPlan.h"
 #include "eval/SliderGrid.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "XMat.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The rules of positions the search, the solver, the window and the
 // command-line tool share: profile positions and their lengths, the search
 // windows of the menu, and the spin button's fine steps.
-#include "eval/ProfilePositions.h"
-#include "eval/SearchWindows.h"
+#include "search/ProfilePositions.h"
+#include "search/SearchWindows.h"
 #include "eval/SliderGrid.h"
 
 #include <gtest/gtest.h>

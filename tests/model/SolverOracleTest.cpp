@@ -10,7 +10,7 @@
 #include "solver/Solver.h"
 
 #include "../search/SearchFixtures.h"
-#include "ProfileBuilder.h"
+#include "search/ProfileBuilder.h"
 
 #include <random>
 #include <sstream>

@@ -3,7 +3,7 @@
 #include "solver/SolutionLengths.h"
 #include "solver/SolutionTable.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // All solutions over the whole wavelength: designs whose answer is known.
 #include "solver/Solver.h"
 
-#include "ProfileBuilder.h"
+#include "search/ProfileBuilder.h"
 
 #include <cmath>
 #include <memory>

@@ -5,7 +5,7 @@
 // Expected values are compiler literals (correctly rounded to extended) and
 // decimal expansions worked out by hand or with exact rational arithmetic,
 // never the output of the functions under test.
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <cfloat>
 #include <cmath>

@@ -2,8 +2,8 @@
 // tolerance, reference position and matched positions. Seeded random
 // scenarios over real line profiles, with values planted exactly on and just
 // past the tolerances, zero parts, inactive rows and wrapping windows.
-#include "ProfileBuilder.h"
-#include "SearchEngine.h"
+#include "search/ProfileBuilder.h"
+#include "search/SearchEngine.h"
 #include "SearchFixtures.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The profile table: the fast build must store the literal build's bits in
 // every field of every entry, and both must hold the voltages a lossless
 // line gives.
-#include "ProfileBuilder.h"
+#include "search/ProfileBuilder.h"
 #include "SearchFixtures.h"
 
 #include <complex>

@@ -1,8 +1,8 @@
 // The match rule, the tolerance ranges, the window arithmetic, and the
 // search's answer on small hand-made profiles, for both the literal search
 // and the fast one.
-#include "ProfileBuilder.h"
-#include "SearchEngine.h"
+#include "search/ProfileBuilder.h"
+#include "search/SearchEngine.h"
 #include "SearchFixtures.h"
 
 #include <cmath>

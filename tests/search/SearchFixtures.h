@@ -3,8 +3,8 @@
 #pragma once
 
 #include "FeedTypes.h"
-#include "ProfileBuilder.h"
-#include "SearchEngine.h"
+#include "search/ProfileBuilder.h"
+#include "search/SearchEngine.h"
 
 #include <cmath>
 #include <memory>

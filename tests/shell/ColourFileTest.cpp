@@ -1,4 +1,4 @@
-#include "ColourFile.h"
+#include "colours/ColourFile.h"
 #include "FileHelpers.h"
 
 #include <QCoreApplication>

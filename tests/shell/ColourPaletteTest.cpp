@@ -1,4 +1,4 @@
-#include "ColourPalette.h"
+#include "colours/ColourPalette.h"
 
 #include <gtest/gtest.h>
 

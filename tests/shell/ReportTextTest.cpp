@@ -1,5 +1,5 @@
 #include "FileHelpers.h"
-#include "ReportText.h"
+#include "report/ReportText.h"
 
 #include <QFile>
 #include <QStringList>

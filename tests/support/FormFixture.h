@@ -4,7 +4,7 @@
 
 #include "DunamainXP.h"
 #include "FakeUi.h"
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "ProfileBuilder.h"
+#include "search/ProfileBuilder.h"
 
-#include "eval/ProfilePositions.h"
+#include "search/ProfilePositions.h"
 
 #include <array>
 #include <cmath>

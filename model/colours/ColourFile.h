@@ -1,7 +1,7 @@
 // The deviation colour file: seven 32-bit little-endian records, 28 bytes.
 #pragma once
 
-#include "Ui.h"
+#include "colours/Colour.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
-#include "ColourFile.h"
-#include "FileAccess.h"
+#include "colours/ColourFile.h"
+#include "files/FileAccess.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,7 +2,7 @@
 // and white text on a colour.
 #pragma once
 
-#include "ColourFile.h"
+#include "colours/ColourFile.h"
 
 namespace Duna::Shell {
 

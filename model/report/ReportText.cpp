@@ -1,5 +1,5 @@
-#include "ReportText.h"
-#include "FileAccess.h"
+#include "report/ReportText.h"
+#include "files/FileAccess.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "FileAccess.h"
+#include "files/FileAccess.h"
 
 #include <QDir>
 #include <QFileInfo>

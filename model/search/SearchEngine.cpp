@@ -1,7 +1,7 @@
-#include "SearchEngine.h"
+#include "search/SearchEngine.h"
 
-#include "BoxTree.h"
-#include "eval/ProfilePositions.h"
+#include "search/BoxTree.h"
+#include "search/ProfilePositions.h"
 
 #include <algorithm>
 #include <climits>
