@@ -82,8 +82,9 @@ TEST(CliMachineFormats, EveryCsvFieldOfTheTableIsOneNumber)
                     EXPECT_TRUE(IsNumber(fields[f], sep)) << header[f].toStdString() << " '" << fields[f].toStdString() << "'";
             }
             // Under a decimal point nothing needs quotes.
-            if (sep == '.')
+            if (sep == '.') {
                 EXPECT_FALSE(r.out.find('"') != std::string::npos) << r.out;
+            }
         }
     }
 }

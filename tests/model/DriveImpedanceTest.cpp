@@ -201,6 +201,10 @@ struct ShownCase {
     bool fits;
 };
 
+// Named by the text it expects: the padding bytes of the raw value would
+// otherwise make the test's listed name differ from run to run.
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.dot; }
+
 class ShownValues : public ::testing::TestWithParam<ShownCase> {};
 
 TEST_P(ShownValues, FiveDigitsLikeTheTableCells)
