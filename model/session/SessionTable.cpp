@@ -1,4 +1,4 @@
-#include "eval/FeedSession.h"
+#include "session/SessionTable.h"
 
 #include "eval/SliderGrid.h"
 
@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <memory>
 
-namespace Duna::Eval {
+namespace Duna::Session {
 
-TFeedSession OpenSession(const Design::TDesign& design)
+using namespace Eval;
+
+TSession OpenSession(const Design::TDesign& design)
 {
-    TFeedSession s;
+    TSession s;
     s.CurrentMode = design.CurrentMode;
     s.LenAsFraction = design.LenAsFraction;
     s.ToleranceItem = design.ToleranceItem;
@@ -27,13 +29,18 @@ TFeedSession OpenSession(const Design::TDesign& design)
         s.MaxArrow[r] = d.MaxArrow;
         s.Slider[r] = d.Slider;
         s.FineCount[r] = d.FineCount;
+        s.LenMin[r] = RangeEndOf(d.MinArrow);
+        s.LenMax[r] = RangeEndOf(d.MaxArrow);
+        s.LenStep[r] = LenStepBetween(s.LenMin[r], s.LenMax[r]);
     }
-    for (int r = 1; r <= RowCount; ++r)
+    for (int r = 1; r <= RowCount; ++r) {
         s.Checked[r] = s.Calculated() && s.Active(r) && design.Rows[r].Checked;
+        s.CheckedCount += s.Checked[r] ? 1 : 0;
+    }
     return s;
 }
 
-TTableView ShowTable(const TFeedSession& session, char sep)
+TTableView ShowTable(const TSession& session, char sep)
 {
     TTableView view;
     for (int r = 1; r <= RowCount; ++r) {
@@ -65,7 +72,7 @@ TTableView ShowTable(const TFeedSession& session, char sep)
     return view;
 }
 
-std::array<TComplex, LociPoints> RowLocus(const TFeedSession& session, int r)
+std::array<TComplex, LociPoints> RowLocus(const TSession& session, int r)
 {
     std::array<TComplex, LociPoints> locus{};
     double maxRe = 0, maxIm = 0;
@@ -74,34 +81,32 @@ std::array<TComplex, LociPoints> RowLocus(const TFeedSession& session, int r)
     return locus;
 }
 
-void RowProfile(const TFeedSession& session, int r, TProfileRow& out)
+void RowProfile(const TSession& session, int r, TProfileRow& out)
 {
     Search::BuildProfileRow(session.FeedRows[r], session.LineZ0[r], session.CurrentMode, out);
 }
 
-TSearchAnswer SearchSession(TFeedSession& session, int toleranceItem, int window, char sep)
+TSearchAnswer SearchSession(TSession& session, int toleranceItem, int window, char sep)
 {
     // The profile table is the window's: every row built at "OK".
-    auto profiles = std::make_unique<std::array<TProfileRow, RowCount + 1>>();
     std::array<const TProfileRow*, RowCount + 1> pointers{};
     for (int r = 1; r <= RowCount; ++r) {
-        Search::BuildProfileRow(session.FeedRows[r], session.LineZ0[r], session.CurrentMode, (*profiles)[r]);
-        pointers[r] = &(*profiles)[r];
+        RowProfile(session, r, session.Profile[r]);
+        pointers[r] = &session.Profile[r];
     }
+    session.ProfileStale = false;
     const TSearchPlan plan = PlanSearch(session.Checked, pointers, session.LineLen, window, toleranceItem);
     const TSearchAnswer answer = RunSearch(plan, sep);
     for (size_t n = 0; n < answer.Rows.size(); ++n) {
         const int r = answer.Rows[n];
         session.LineLen[r] = answer.Lengths[n];
         // The slider clamps the position it is given.
-        const long double lenMin = LenMinOf(session.MinArrow[r]);
-        const long double lenStep = LenStepOf(session.MinArrow[r], session.MaxArrow[r]);
-        session.Slider[r] = std::clamp(PositionForLength(session.LineLen[r], lenMin, lenStep), 0, 100);
+        session.Slider[r] = std::clamp(PositionForLength(session.LineLen[r], session.LenMin[r], session.LenStep[r]), 0, 100);
     }
     return answer;
 }
 
-TSolveAnswer SolveSession(const TFeedSession& session)
+TSolveAnswer SolveSession(const TSession& session)
 {
     TSolveAnswer answer;
     answer.Rows = Solver::SolverRows(session.Checked);
@@ -116,4 +121,4 @@ TSolveAnswer SolveSession(const TFeedSession& session)
     return answer;
 }
 
-} // namespace Duna::Eval
+} // namespace Duna::Session
