@@ -6,6 +6,7 @@
 
 #include "Controls.h"
 #include "FormState.h"
+#include "eval/RowTexts.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -53,7 +54,7 @@ public:
     void CreateRangeLabels();
     void CreateLenLabels();
     bool DecimalCommaProbe();
-    void ReadRowInputs(int r);
+    Eval::TRowInputTexts RowInputTexts(int r) const;
     bool RowActive(int r) const;
 
     // ---- design files (design/DesignCommands.cpp)

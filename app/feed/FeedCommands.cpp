@@ -5,12 +5,14 @@
 #include "numbers/NumberText.h"
 #include "length/PendingChange.h"
 #include "eval/RowTexts.h"
+#include "session/Calculate.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace Duna {
 
@@ -41,74 +43,63 @@ void SelectOffendingBox(TForm1& form, int r, std::initializer_list<TRowColumn> c
     }
 }
 
+// The window's part of "OK": its boxes (whose handler runs at once when
+// code changes them), the hints, the picture and the length controls.
+class TWindowCalculate : public Session::ICalculateSteps {
+public:
+    explicit TWindowCalculate(TForm1& form) : m_form(form), m_s(form.State()) {}
+
+    void Recount(Session::TSession&) override { m_form.ScbClick(nullptr); }
+    void Unreadable(int r) override
+    {
+        SelectOffendingBox(m_form, r, {DriveMagEdit, DrivePhaseEdit, REdit, XEdit, Z0Box});
+    }
+    void RowActivated(Session::TSession&, int r) override
+    {
+        m_s.RowChecks[r]->SetChecked(true);
+        m_s.RowChecks[r]->setEnabled(true);
+        m_form.ScanBtn->setEnabled(true);
+    }
+    void RowDeactivated(Session::TSession&, int r) override
+    {
+        m_s.RowChecks[r]->SetChecked(false);
+        m_s.RowChecks[r]->setEnabled(false);
+    }
+    void MagnitudeHint(int r, const std::optional<QString>& hint) override
+    {
+        TEdit* mag = m_form.RowEdit(r, DriveMagEdit);
+        if (hint)
+            mag->SetHint(*hint);
+        mag->SetShowHint(hint.has_value());
+    }
+    void LociComputed() override
+    {
+        m_form.AutoScaleDiagram();
+        m_form.TrackBar1->SetPosition(10);
+        m_form.DrawLoci();
+    }
+    void LengthControlsReset(int r) override
+    {
+        m_s.MinArrows[r]->SetPosition(0);
+        m_s.MaxArrows[r]->SetPosition(10);
+        m_s.LenBars[r]->SetPosition(0);
+    }
+    void SliderMoved(Session::TSession&, int r) override { m_form.TB1Change(m_s.LenBars[r]->Native()); }
+
+private:
+    TForm1& m_form;
+    TFormState& m_s;
+};
+
 } // namespace
 
 void TForm1::Button1Click(QObject* Sender)
 {
-    TFormState& s = *m_state;
-    ScbClick(nullptr);
+    std::array<Eval::TRowInputTexts, RowCount + 1> inputs;
     for (int r = 1; r <= RowCount; ++r)
-        for (TComplex& p : s.Loci[r])
-            p = ComplexMake(0, 0, 0, 0);
-    for (int r = 1; r <= RowCount; ++r) {
-        try {
-            ReadRowInputs(r);
-        } catch (const EConvertError&) {
-            SelectOffendingBox(*this, r, {DriveMagEdit, DrivePhaseEdit, REdit, XEdit, Z0Box});
-            throw;
-        }
-    }
-    s.MaxRe = 0;
-    s.MaxIm = 0;
-    int activeCount = 0;
-
-    for (int r = 1; r <= RowCount; ++r) {
-        TEdit* mag = RowEdit(r, DriveMagEdit);
-        if (RowActive(r)) {
-            // Checking the box from code runs its handler at once, which
-            // evaluates every row with the state of this moment.
-            s.RowChecks[r]->SetChecked(true);
-            s.RowChecks[r]->setEnabled(true);
-            ScanBtn->setEnabled(true);
-            ++activeCount;
-            if (s.CurrentMode) {
-                mag->SetShowHint(false);
-            } else {
-                const TComplex I = XMat::PhaseDiffDeg(s.FeedRows[r].Drive, s.FeedRows[r].Load);
-                mag->SetHint(QStringLiteral("I=") + FormatText(3, 2, I.Modulus) + QStringLiteral("   /_") +
-                             FormatText(3, 2, I.Phase));
-                mag->SetShowHint(true);
-            }
-        } else {
-            mag->SetShowHint(false);
-            s.RowChecks[r]->SetChecked(false);
-            s.RowChecks[r]->setEnabled(false);
-        }
-        if (activeCount == 0)
-            return; // row 1 is not active: no locus, scale or reset
-        if (RowActive(r))
-            Eval::ComputeLocus(s.FeedRows[r], s.LineZ0[r], s.CurrentMode, s.Loci[r], s.MaxRe, s.MaxIm);
-    }
-
-    AutoScaleDiagram();
-    TrackBar1->SetPosition(10);
-    DrawLoci();
-
-    if (Sender == nullptr)
-        return;
-    // This Calculate has read every row, so a Z0 change or drive-mode switch
-    // still pending is taken up already; the length resets below must not
-    // recalculate again and re-evaluate rows at the lengths they are about
-    // to leave.
-    s.InputsChanged = false;
-    for (int r = 1; r <= RowCount; ++r) {
-        s.MinArrows[r]->SetPosition(0);
-        s.MaxArrows[r]->SetPosition(10);
-        s.LenBars[r]->SetPosition(0);
-        s.FineCount[r] = 0;
-        TB1Change(s.LenBars[r]->Native());
-    }
-    BuildProfile();
+        inputs[r] = RowInputTexts(r);
+    TWindowCalculate steps(*this);
+    Session::Calculate(m_state->Table(), inputs, DecimalSeparator(), Sender != nullptr, steps);
 }
 
 void TForm1::EZWChange(QObject*) { m_state->InputsChanged = true; }
@@ -204,9 +195,11 @@ void TForm1::ScbClick(QObject* Sender)
     if (Sender != nullptr && HandlerDepth::Current() <= 1)
         TakeUpPendingChange(*this, 0);
     int count = 0;
-    for (int i = 1; i <= RowCount; ++i)
-        if (s.RowChecks[i]->Checked())
+    for (int i = 1; i <= RowCount; ++i) {
+        s.Checked[i] = s.RowChecks[i]->Checked();
+        if (s.Checked[i])
             ++count;
+    }
     s.CheckedCount = count;
     for (int i = 1; i <= RowCount; ++i)
         s.LenBars[i]->setEnabled(s.RowChecks[i]->Checked());

@@ -1,6 +1,7 @@
 #include "session/SessionTable.h"
 
 #include "eval/SliderGrid.h"
+#include "session/Calculate.h"
 
 #include "search/ProfileBuilder.h"
 #include "solver/SolverInput.h"
@@ -19,11 +20,20 @@ TSession OpenSession(const Design::TDesign& design)
     s.LenAsFraction = design.LenAsFraction;
     s.ToleranceItem = design.ToleranceItem;
     s.SearchWindow = design.SearchWindow;
-    s.InputSeparator = design.Separator;
+    std::array<TRowInputTexts, RowCount + 1> inputs;
     for (int r = 1; r <= RowCount; ++r) {
         const Design::TRowDesign& d = design.Rows[r];
-        ReadRowInputs({d.Magnitude, d.Phase, d.R, d.X, d.Z0}, design.Separator, s.FeedRows[r], s.LineZ0[r]);
-        s.Magnitudes[r] = d.Magnitude;
+        inputs[r] = {d.Magnitude, d.Phase, d.R, d.X, d.Z0};
+    }
+    ICalculateSteps steps;
+    try {
+        Calculate(s, inputs, design.Separator, false, steps);
+    } catch (const XMat::EMathError&) {
+        // Every row is read before the first locus: the table names the row
+        // whose line formula fails when it evaluates the rows.
+    }
+    for (int r = 1; r <= RowCount; ++r) {
+        const Design::TRowDesign& d = design.Rows[r];
         s.LineLen[r] = d.LineLen;
         s.MinArrow[r] = d.MinArrow;
         s.MaxArrow[r] = d.MaxArrow;
@@ -33,6 +43,8 @@ TSession OpenSession(const Design::TDesign& design)
         s.LenMax[r] = RangeEndOf(d.MaxArrow);
         s.LenStep[r] = LenStepBetween(s.LenMin[r], s.LenMax[r]);
     }
+    // "OK" checked every active row; the design may leave some out.
+    s.CheckedCount = 0;
     for (int r = 1; r <= RowCount; ++r) {
         s.Checked[r] = s.Calculated() && s.Active(r) && design.Rows[r].Checked;
         s.CheckedCount += s.Checked[r] ? 1 : 0;
