@@ -102,7 +102,6 @@ public:
     void TB1Change(QObject* Sender);
     void Sc2Click(QObject* Sender);
     void Sc1Click(QObject* Sender);
-    void ApplyLenRange(int r);
     long double LengthForPosition(int r, int p) const;
     int PositionForLength(int r) const;
     void SpinButton1DownClick(QObject* Sender);

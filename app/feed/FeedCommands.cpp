@@ -6,6 +6,7 @@
 #include "length/PendingChange.h"
 #include "eval/RowTexts.h"
 #include "session/Calculate.h"
+#include "session/LengthMoves.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -118,11 +119,8 @@ void TForm1::ResButClick(QObject*)
         }
         Z0BoxOf(r)->SetItemIndex(2);
         s.RowChecks[r]->SetChecked(false);
-        s.LenBars[r]->SetPosition(0);
-        // Every point: a locus left half cleared would be drawn with a
-        // spoke into the centre when a box is checked again.
-        for (TComplex& p : s.Loci[r])
-            p = ComplexMake(0, 0, 0, 0);
+        Session::ResetRow(s, r);
+        s.LenBars[r]->SetPosition(s.Slider[r]);
     }
     // Unchecking the boxes above evaluated the rows from the inputs of the
     // last Calculate, which are no longer on screen: the output cells of a

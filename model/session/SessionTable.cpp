@@ -2,6 +2,7 @@
 
 #include "eval/SliderGrid.h"
 #include "session/Calculate.h"
+#include "session/SessionSearch.h"
 
 #include "search/ProfileBuilder.h"
 #include "solver/SolverInput.h"
@@ -101,21 +102,9 @@ void RowProfile(const TSession& session, int r, TProfileRow& out)
 TSearchAnswer SearchSession(TSession& session, int toleranceItem, int window, char sep)
 {
     // The profile table is the window's: every row built at "OK".
-    std::array<const TProfileRow*, RowCount + 1> pointers{};
-    for (int r = 1; r <= RowCount; ++r) {
-        RowProfile(session, r, session.Profile[r]);
-        pointers[r] = &session.Profile[r];
-    }
-    session.ProfileStale = false;
-    const TSearchPlan plan = PlanSearch(session.Checked, pointers, session.LineLen, window, toleranceItem);
-    const TSearchAnswer answer = RunSearch(plan, sep);
-    for (size_t n = 0; n < answer.Rows.size(); ++n) {
-        const int r = answer.Rows[n];
-        session.LineLen[r] = answer.Lengths[n];
-        // The slider clamps the position it is given.
-        session.Slider[r] = std::clamp(PositionForLength(session.LineLen[r], session.LenMin[r], session.LenStep[r]), 0, 100);
-    }
-    return answer;
+    BuildProfiles(session);
+    session.SearchWindow = window;
+    return RunSearch(session, toleranceItem, sep, [](int) {});
 }
 
 TSolveAnswer SolveSession(const TSession& session)
