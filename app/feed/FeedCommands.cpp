@@ -7,6 +7,7 @@
 #include "eval/RowTexts.h"
 #include "session/Calculate.h"
 #include "session/LengthMoves.h"
+#include "session/RowTextsOps.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -111,6 +112,7 @@ void TForm1::ResButClick(QObject*)
     ScanBtn->setEnabled(false);
     TrackBar1->SetPosition(10);
     for (int r = 1; r <= RowCount; ++r) {
+        Session::ZeroRowTexts(s, r);
         for (int col = DriveMagEdit; col <= LenEdit; ++col)
             RowEdit(r, static_cast<TRowColumn>(col))->SetText(QStringLiteral("0"));
         for (TRowColumn col : {EEdit, JEEdit}) {
@@ -126,13 +128,15 @@ void TForm1::ResButClick(QObject*)
     // last Calculate, which are no longer on screen: the output cells of a
     // cleared table read "0", as at start-up.
     for (int r = 1; r <= RowCount; ++r) {
+        Session::ZeroRowTexts(s, r);
+        s.EHint[r] = QString();
         for (TRowColumn col : {EEdit, JEEdit, SWREdit, RtrEdit, XtrEdit, LenEdit})
-            RowEdit(r, col)->SetText(QStringLiteral("0"));
+            RowEdit(r, col)->SetText(s.Cells[r][col]);
         for (TRowColumn col : {EEdit, JEEdit}) {
             RowEdit(r, col)->SetColor(clWhite);
             RowEdit(r, col)->SetFontColor(clBlack);
         }
-        RowEdit(r, EEdit)->SetHint(QString());
+        RowEdit(r, EEdit)->SetHint(s.EHint[r]);
     }
     RSumm->SetCaption(QStringLiteral("0"));
     XSum->SetCaption(QStringLiteral("0"));

@@ -7,6 +7,7 @@
 #include "eval/RowTexts.h"
 #include "eval/SliderGrid.h"
 #include "session/LengthMoves.h"
+#include "session/RowTextsOps.h"
 
 #include <array>
 #include <limits>
@@ -176,10 +177,10 @@ QString TForm1::LengthText(int r) const
 void TForm1::LStClick(QObject*)
 {
     TFormState& s = *m_state;
-    s.LenAsFraction = !s.LenAsFraction;
+    Session::ToggleLengthUnit(s, DecimalSeparator());
     LSt->SetCaption(s.LenAsFraction ? QStringLiteral("L") : QStringLiteral("/ L"));
     for (int r = 1; r <= RowCount; ++r)
-        RowEdit(r, LenEdit)->SetText(LengthText(r));
+        RowEdit(r, LenEdit)->SetText(s.Cells[r][LenEdit]);
 }
 
 } // namespace Duna

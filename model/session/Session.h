@@ -15,6 +15,17 @@
 
 namespace Duna::Session {
 
+using TRowCells = std::array<QString, LenEdit + 1>;
+
+inline std::array<TRowCells, RowCount + 1> ZeroCells()
+{
+    std::array<TRowCells, RowCount + 1> cells;
+    for (TRowCells& row : cells)
+        for (int col = EEdit; col <= LenEdit; ++col)
+            row[col] = QStringLiteral("0");
+    return cells;
+}
+
 struct TSession {
     // The rows as the last Calculate read them.
     std::array<TFeedRow, RowCount + 1> FeedRows{};
@@ -64,6 +75,13 @@ struct TSession {
     bool SearchRunning = false;
     double Tolerance = 0.0;
     double ToleranceEnd = 0.0;
+
+    // The output cells' texts as shown, by column (EEdit to LenEdit), and
+    // the E cell's hint: "0" and none until a row is evaluated. The rules
+    // that read shown values (the deviations, the parallel impedance) read
+    // them here.
+    std::array<TRowCells, RowCount + 1> Cells = ZeroCells();
+    std::array<QString, RowCount + 1> EHint;
 
     // A row with a drive of non-zero magnitude, as "OK" read it.
     bool Active(int r) const { return FeedRows[r].Drive.Modulus != 0.0L; }

@@ -186,6 +186,10 @@ protected:
             EXPECT_EQ(row.value(QStringLiteral("Xtr")).toString(), Text(r, XtrEdit));
             EXPECT_EQ(row.value(QStringLiteral("L_deg")).toString(), Text(r, LenEdit));
             EXPECT_EQ(row.value(QStringLiteral("length")).toDouble(), static_cast<double>(S().LineLen[r]));
+            // The window's cells are its session's texts.
+            for (TRowColumn col : {EEdit, JEEdit, SWREdit, RtrEdit, XtrEdit, LenEdit})
+                EXPECT_EQ(S().Cells[r][col], Text(r, col)) << "column " << col;
+            EXPECT_EQ(S().EHint[r], Cell(r, EEdit)->Hint());
         }
         EXPECT_EQ(n, rows.size()) << "the tool printed a row the window has unchecked";
         const QJsonObject parallel = json.value(QStringLiteral("parallel")).toObject();

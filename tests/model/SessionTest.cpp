@@ -3,6 +3,7 @@
 // row part and the search, including what stays written when a step fails.
 #include "session/Calculate.h"
 #include "session/LengthMoves.h"
+#include "session/RowTextsOps.h"
 #include "session/SessionSearch.h"
 #include "session/SessionTable.h"
 
@@ -223,6 +224,35 @@ TEST(SessionSearch, MovesOneRowAtATimeAndAFaultLeavesTheRestWhereTheyWere)
     EXPECT_EQ(s.LineLen[answer.Rows[0]], answer.Lengths[0]);
     EXPECT_EQ(s.LineLen[answer.Rows[1]], d.Rows[answer.Rows[1]].LineLen);
     EXPECT_FALSE(s.SearchRunning);
+}
+
+TEST(SessionTexts, AFaultKeepsTheTextsWrittenBeforeIt)
+{
+    // A zero line into a zero load: the voltage is 0, the input impedance
+    // 0 / 0. Length, E and jE are written, the rest stays as it was.
+    TSession s;
+    s.CurrentMode = true;
+    Eval::ReadRowInputs({"1", "0", "0", "0", "0"}, '.', s.FeedRows[1], s.LineZ0[1]);
+    s.Cells[1][SWREdit] = QStringLiteral("1.5");
+    Eval::TRowTexts t;
+    const std::exception_ptr fault = EvaluateRowTexts(s, 1, '.', t);
+    ASSERT_TRUE(fault);
+    EXPECT_THROW(std::rethrow_exception(fault), XMat::EMathError);
+    EXPECT_EQ(t.Done, Eval::StepJE);
+    EXPECT_EQ(s.Cells[1][LenEdit], "0.00");
+    EXPECT_EQ(s.Cells[1][EEdit], "0.0000");
+    EXPECT_EQ(s.Cells[1][JEEdit], "0.0000");
+    EXPECT_EQ(s.Cells[1][SWREdit], "1.5");
+    EXPECT_EQ(s.Cells[1][RtrEdit], "0");
+
+    // The unit switch rewrites every row's length text, evaluated or not.
+    s.LineLen[1] = 0.25L;
+    ToggleLengthUnit(s, ',');
+    EXPECT_EQ(s.Cells[1][LenEdit], "0,2500");
+    EXPECT_EQ(s.Cells[2][LenEdit], "0,0000");
+    ZeroRowTexts(s, 1);
+    for (int col = EEdit; col <= LenEdit; ++col)
+        EXPECT_EQ(s.Cells[1][col], "0");
 }
 
 } // namespace
