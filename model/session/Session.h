@@ -30,8 +30,9 @@ struct TSession {
     // The rows as the last Calculate read them.
     std::array<TFeedRow, RowCount + 1> FeedRows{};
     std::array<TComplex, RowCount + 1> LineZ0{};
-    // The magnitude texts as typed, for the parallel impedance (the tool's;
-    // the window reads its cells).
+    // The magnitude texts as the last Calculate read them, for the tool's
+    // parallel impedance (the window's rule reads its magnitude cells as they
+    // are at that moment: Reset writes "0" into them before it re-evaluates).
     std::array<QString, RowCount + 1> Magnitudes;
     char InputSeparator = '.';
 
@@ -42,13 +43,15 @@ struct TSession {
     std::array<long double, RowCount + 1> LenMax{};
     std::array<long double, RowCount + 1> LenStep{};
     std::array<int32_t, RowCount + 1> FineCount{};
-    // The positions of the range arrows and the slider (the tool's; the
-    // window's controls hold their own).
+    // The positions of the range arrows and the slider as the length
+    // operations left them. A window may put its slider from code elsewhere
+    // (a design opened, a solution applied): the spin starts from the
+    // slider's own position.
     std::array<int, RowCount + 1> MinArrow{};
     std::array<int, RowCount + 1> MaxArrow{};
     std::array<int, RowCount + 1> Slider{};
 
-    // The rows taking part (the tool's; the window's boxes hold their own).
+    // The rows taking part; the window's boxes write it whenever they change.
     std::array<bool, RowCount + 1> Checked{};
     int32_t CheckedCount = 0;
 
