@@ -6,8 +6,7 @@
 #include "length/PendingChange.h"
 #include "eval/RowTexts.h"
 #include "session/Calculate.h"
-#include "session/LengthMoves.h"
-#include "session/RowTextsOps.h"
+#include "session/Reset.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -106,47 +105,66 @@ void TForm1::Button1Click(QObject* Sender)
 
 void TForm1::EZWChange(QObject*) { m_state->InputsChanged = true; }
 
+namespace {
+
+// The window's part of Reset: its cells, colours and Z0 boxes, its boxes
+// (whose handler runs at once when code clears them), labels and sliders.
+class TWindowReset : public Session::IResetSteps {
+public:
+    explicit TWindowReset(TForm1& form) : m_form(form), m_s(form.State()) {}
+
+    void RowCleared(int r) override
+    {
+        for (int col = DriveMagEdit; col <= LenEdit; ++col)
+            m_form.RowEdit(r, static_cast<TRowColumn>(col))->SetText(QStringLiteral("0"));
+        WhiteDeviationCells(r);
+        m_form.Z0BoxOf(r)->SetItemIndex(2);
+    }
+    void RowUnchecked(Session::TSession&, int r) override { m_s.RowChecks[r]->SetChecked(false); }
+    void SliderReset(int r) override { m_s.LenBars[r]->SetPosition(m_s.Slider[r]); }
+    void RowTextsCleared(int r) override
+    {
+        for (TRowColumn col : {EEdit, JEEdit, SWREdit, RtrEdit, XtrEdit, LenEdit})
+            m_form.RowEdit(r, col)->SetText(m_s.Cells[r][col]);
+        WhiteDeviationCells(r);
+        m_form.RowEdit(r, EEdit)->SetHint(m_s.EHint[r]);
+    }
+    void SumsCleared() override
+    {
+        for (TStaticText* sum : {m_form.RSumm, m_form.XSum})
+            sum->SetCaption(QStringLiteral("0"));
+        for (TLabel* reading : {m_form.Xlb, m_form.YLb})
+            reading->SetCaption(QStringLiteral("0"));
+    }
+    // The arrows' handlers move the session's range when they move.
+    void RangeReset(Session::TSession&, int r) override
+    {
+        m_s.MinArrows[r]->SetPosition(0);
+        m_s.MaxArrows[r]->SetPosition(10);
+        m_s.LenLabels[r]->SetCaption(QStringLiteral("0,0000"));
+    }
+
+private:
+    void WhiteDeviationCells(int r)
+    {
+        for (TRowColumn col : {EEdit, JEEdit}) {
+            m_form.RowEdit(r, col)->SetColor(clWhite);
+            m_form.RowEdit(r, col)->SetFontColor(clBlack);
+        }
+    }
+
+    TForm1& m_form;
+    TFormState& m_s;
+};
+
+} // namespace
+
 void TForm1::ResButClick(QObject*)
 {
-    TFormState& s = *m_state;
     ScanBtn->setEnabled(false);
     TrackBar1->SetPosition(10);
-    for (int r = 1; r <= RowCount; ++r) {
-        Session::ZeroRowTexts(s, r);
-        for (int col = DriveMagEdit; col <= LenEdit; ++col)
-            RowEdit(r, static_cast<TRowColumn>(col))->SetText(QStringLiteral("0"));
-        for (TRowColumn col : {EEdit, JEEdit}) {
-            RowEdit(r, col)->SetColor(clWhite);
-            RowEdit(r, col)->SetFontColor(clBlack);
-        }
-        Z0BoxOf(r)->SetItemIndex(2);
-        s.RowChecks[r]->SetChecked(false);
-        Session::ResetRow(s, r);
-        s.LenBars[r]->SetPosition(s.Slider[r]);
-    }
-    // Unchecking the boxes above evaluated the rows from the inputs of the
-    // last Calculate, which are no longer on screen: the output cells of a
-    // cleared table read "0", as at start-up.
-    for (int r = 1; r <= RowCount; ++r) {
-        Session::ZeroRowTexts(s, r);
-        s.EHint[r] = QString();
-        for (TRowColumn col : {EEdit, JEEdit, SWREdit, RtrEdit, XtrEdit, LenEdit})
-            RowEdit(r, col)->SetText(s.Cells[r][col]);
-        for (TRowColumn col : {EEdit, JEEdit}) {
-            RowEdit(r, col)->SetColor(clWhite);
-            RowEdit(r, col)->SetFontColor(clBlack);
-        }
-        RowEdit(r, EEdit)->SetHint(s.EHint[r]);
-    }
-    RSumm->SetCaption(QStringLiteral("0"));
-    XSum->SetCaption(QStringLiteral("0"));
-    Xlb->SetCaption(QStringLiteral("0"));
-    YLb->SetCaption(QStringLiteral("0"));
-    for (int r = 1; r <= RowCount; ++r) {
-        s.MinArrows[r]->SetPosition(0);
-        s.MaxArrows[r]->SetPosition(10);
-        s.LenLabels[r]->SetCaption(QStringLiteral("0,0000"));
-    }
+    TWindowReset steps(*this);
+    Session::Reset(m_state->Table(), steps);
     ClearDiagram();
     RowsChanged();
 }

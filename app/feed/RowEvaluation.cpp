@@ -34,7 +34,7 @@ void TForm1::EvaluateRow(int a)
     // the earlier cells written. DigitBudget is called for its guard only:
     // the decimals come with the texts.
     Eval::TRowTexts t;
-    const std::exception_ptr fault = Session::EvaluateRowTexts(s, a, DecimalSeparator(), t);
+    const std::exception_ptr fault = Session::EvaluateRow(s, a, DecimalSeparator(), t);
     const Session::TRowCells& c = s.Cells[a];
     if (t.Done >= Eval::StepLength)
         RowEdit(a, LenEdit)->SetText(c[LenEdit]);

@@ -2,7 +2,7 @@
 
 namespace Duna::Session {
 
-std::exception_ptr EvaluateRowTexts(TSession& s, int r, char sep, Eval::TRowTexts& out)
+std::exception_ptr EvaluateRow(TSession& s, int r, char sep, Eval::TRowTexts& out)
 {
     out = Eval::TRowTexts{};
     std::exception_ptr fault;

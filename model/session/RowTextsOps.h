@@ -16,7 +16,7 @@ namespace Duna::Session {
 // it with the earlier texts written; it is returned (null when none), and
 // out holds the steps done, for the window to write its cells the same way
 // before it lets the fault go on.
-std::exception_ptr EvaluateRowTexts(TSession& s, int r, char sep, Eval::TRowTexts& out);
+std::exception_ptr EvaluateRow(TSession& s, int r, char sep, Eval::TRowTexts& out);
 
 // Every output cell of row r reads "0" (the E cell's hint stays).
 void ZeroRowTexts(TSession& s, int r);

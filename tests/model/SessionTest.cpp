@@ -3,6 +3,7 @@
 // row part and the search, including what stays written when a step fails.
 #include "session/Calculate.h"
 #include "session/LengthMoves.h"
+#include "session/Reset.h"
 #include "session/RowTextsOps.h"
 #include "session/SessionSearch.h"
 #include "session/SessionTable.h"
@@ -226,6 +227,39 @@ TEST(SessionSearch, MovesOneRowAtATimeAndAFaultLeavesTheRestWhereTheyWere)
     EXPECT_FALSE(s.SearchRunning);
 }
 
+TEST(SessionReset, ClearsTheTableButKeepsWhatOkRead)
+{
+    TSession s;
+    ICalculateSteps ok;
+    ASSERT_TRUE(Calculate(s, Inputs({{1, {"1", "0", "50", "0", "50"}}, {2, {"1", "90", "25", "10", "75"}}}), '.',
+                          true, ok));
+    Eval::TRowTexts t;
+    for (int r = 1; r <= 2; ++r) {
+        MoveLowerArrow(s, r, 2);
+        MoveUpperArrow(s, r, 5);
+        SpinStep(s, r, true);
+        ASSERT_FALSE(EvaluateRow(s, r, '.', t));
+    }
+    const TSession before = s;
+    IResetSteps steps;
+    Reset(s, steps);
+    for (int r = 1; r <= RowCount; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_FALSE(s.Checked[r]);
+        EXPECT_TRUE(AllZero(s.Loci[r]));
+        EXPECT_EQ(s.Slider[r], 0);
+        EXPECT_EQ(s.LenMin[r], 0.0L);
+        EXPECT_EQ(s.LenMax[r], 100.0L);
+        for (int col = EEdit; col <= LenEdit; ++col)
+            EXPECT_EQ(s.Cells[r][col], "0");
+        EXPECT_TRUE(s.EHint[r].isEmpty());
+        // The next "OK" reads the cleared cells; until then the rows and
+        // lengths stay.
+        EXPECT_EQ(s.FeedRows[r].Drive.Modulus, before.FeedRows[r].Drive.Modulus);
+        EXPECT_EQ(s.LineLen[r], before.LineLen[r]);
+    }
+}
+
 TEST(SessionTexts, AFaultKeepsTheTextsWrittenBeforeIt)
 {
     // A zero line into a zero load: the voltage is 0, the input impedance
@@ -235,7 +269,7 @@ TEST(SessionTexts, AFaultKeepsTheTextsWrittenBeforeIt)
     Eval::ReadRowInputs({"1", "0", "0", "0", "0"}, '.', s.FeedRows[1], s.LineZ0[1]);
     s.Cells[1][SWREdit] = QStringLiteral("1.5");
     Eval::TRowTexts t;
-    const std::exception_ptr fault = EvaluateRowTexts(s, 1, '.', t);
+    const std::exception_ptr fault = EvaluateRow(s, 1, '.', t);
     ASSERT_TRUE(fault);
     EXPECT_THROW(std::rethrow_exception(fault), XMat::EMathError);
     EXPECT_EQ(t.Done, Eval::StepJE);
