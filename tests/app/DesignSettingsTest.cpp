@@ -217,7 +217,7 @@ TEST_P(DesignSettingsSeparator, WindowsNeverOpenedStaySoAndOldFilesOpenAsBefore)
         OpenIn(*second, Path(name));
         ASSERT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('|').toStdString();
         EXPECT_EQ(FindCutListWindow(*second), nullptr) << name.toStdString();
-        EXPECT_EQ(second->findChild<TDriveSettingsStore*>(), nullptr) << name.toStdString();
+        EXPECT_TRUE(second->SideSettings().Drive == Drive::TDriveSettings{}) << name.toStdString();
         EXPECT_EQ(second->findChild<TDriveWindow*>(), nullptr) << name.toStdString();
     }
     // The old file's rows, under this separator; its cut list the default.
