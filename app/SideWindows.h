@@ -46,6 +46,8 @@ protected:
     ~ISideWindowObserver() = default;
 };
 
+// The form's side windows open through here: beside the form, and, when the
+// screen has no room beside it, never over its menu and its table of rows.
 void ShowSideWindow(TForm1& form, QWidget* window);
 
 } // namespace Duna
