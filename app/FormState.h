@@ -70,6 +70,13 @@ struct TFormState {
     std::array<Platform::TLabel*, RowCount + 1> LenLabels{};
     Platform::TMImage* DiagramImage = nullptr;
     QImage* DiagramBitmap = nullptr;
+
+    // The row the E and jE cells' colours were measured from: the active
+    // row whose evaluation coloured them last (0: none yet).
+    int ColouredBy = 0;
+    // OK has calculated the table with row 1 active; Reset clears it. The
+    // Search button is enabled by the same rule.
+    bool Calculated = false;
 };
 
 // Row colours: red, blue, green, fuchsia.

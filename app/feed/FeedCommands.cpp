@@ -70,6 +70,7 @@ void TForm1::Button1Click(QObject* Sender)
             s.RowChecks[r]->SetChecked(true);
             s.RowChecks[r]->setEnabled(true);
             ScanBtn->setEnabled(true);
+            s.Calculated = true;
             ++activeCount;
             if (s.CurrentMode) {
                 mag->SetShowHint(false);
@@ -117,6 +118,7 @@ void TForm1::ResButClick(QObject*)
 {
     TFormState& s = *m_state;
     ScanBtn->setEnabled(false);
+    s.Calculated = false;
     TrackBar1->SetPosition(10);
     for (int r = 1; r <= RowCount; ++r) {
         for (int col = DriveMagEdit; col <= LenEdit; ++col)
