@@ -116,6 +116,8 @@ TForm1::~TForm1()
     // losing the focus. Nothing may reach the handlers and the state they
     // use from here on.
     DropHandlers(this);
+    // The side windows go first, while the form they observe is whole.
+    DeleteSideWindows();
 }
 
 void TForm1::CreateStaticControls()
@@ -163,7 +165,10 @@ void TForm1::CreateStaticControls()
     LSt->setText(QStringLiteral("/ L"));
     LSt->setAlignment(Qt::AlignCenter);
     LSt->setFont(WindowFont(12));
-    LSt->OnClick = [this](QObject* s) { LStClick(s); };
+    LSt->OnClick = [this](QObject* s) {
+        LStClick(s);
+        UnitChanged();
+    };
 
     for (int r = 1; r <= RowCount; ++r) {
         auto* sb = Place(new TSpinButton(c), 676, 206 + 32 * (r - 1), 15, 20);
@@ -298,12 +303,6 @@ TEdit* TForm1::RowEdit(int row, TRowColumn column) const
 }
 
 TComboBox* TForm1::Z0BoxOf(int row) const { return ControlOf<TComboBox>(m_state->RowControls[row][Z0Box]); }
-
-void TForm1::RowsChanged()
-{
-    for (const auto& observer : m_rowsObservers)
-        observer();
-}
 
 void TForm1::RequestClose()
 {

@@ -6,10 +6,12 @@
 
 #include "Controls.h"
 #include "FormState.h"
+#include "SideWindows.h"
 #include "eval/RowTexts.h"
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -20,6 +22,10 @@ class QActionGroup;
 class QMenu;
 
 namespace Duna {
+
+class CutListWindow;
+class TDriveWindow;
+class TSolutionsWindow;
 
 // The help file the Help command shows (set by the program entry).
 void SetApplicationHelpFile(const QString& path);
@@ -67,11 +73,29 @@ public:
     void DriveImpedancesClick(QObject* Sender); // drive/DriveCommands.cpp
     void AllSolutionsClick(QObject* Sender);    // solutions/SolutionsCommands.cpp
 
-    // Windows that follow the table register here; every change of the rows
-    // on screen (an evaluated row, Reset) calls them in registration order.
-    // An observer must not outlive what it captures: capture a QPointer.
-    void AddRowsObserver(std::function<void()> observer) { m_rowsObservers.push_back(std::move(observer)); }
-    void RowsChanged();
+    // ---- the side windows (SideWindows.cpp)
+    // Every side window registers when it is made and unregisters in its
+    // destructor; the form tells the registered ones of its changes.
+    void Observe(ISideWindowObserver* observer);
+    void Unobserve(ISideWindowObserver* observer);
+    void RowsChanged();  // an evaluated row, Reset
+    void UnitChanged();  // the length unit, by the heading
+    void DesignOpened(); // after a design's settings became the form's
+    // The settings of the side windows, whoever shows them.
+    const TSideSettings& SideSettings() const { return m_sideSettings; }
+    void SetCutListSettings(const CutList::TCutListSettings& settings);
+    void SetDriveSettings(const Drive::TDriveSettings& settings);
+    // The settings changed in a way the observers should hear of (also: the
+    // cut-list window was made or went away).
+    void SideWindowsChanged();
+    // The side windows, nullptr until first asked for; "Made" makes one
+    // (hidden) when there is none.
+    CutListWindow* OpenedCutListWindow() const;
+    TDriveWindow* OpenedDriveWindow() const;
+    TSolutionsWindow* OpenedSolutionsWindow() const;
+    CutListWindow* CutListWindowMade();
+    TDriveWindow* DriveWindowMade();
+    TSolutionsWindow* SolutionsWindowMade();
 
     // The design file the window was last opened from or saved to (empty:
     // none yet).
@@ -218,7 +242,16 @@ private:
     std::unique_ptr<TFormState> m_state;
     std::unique_ptr<QImage> m_diagramBitmap;
     bool m_closeRequested = false;
-    std::vector<std::function<void()>> m_rowsObservers;
+
+    // ---- the side windows (SideWindows.cpp)
+    void Notify(void (ISideWindowObserver::*event)());
+    void DeleteSideWindows();
+    TSideSettings m_sideSettings;
+    std::vector<ISideWindowObserver*> m_observers;
+    int m_notifying = 0;
+    QPointer<CutListWindow> m_cutListWindow;
+    QPointer<TDriveWindow> m_driveWindow;
+    QPointer<TSolutionsWindow> m_solutionsWindow;
 };
 
 } // namespace Duna

@@ -27,8 +27,8 @@ class QImage;
 namespace Duna {
 
 // The table's state is the session's (FeedRows, LineLen, the loci, the
-// profiles, the mode, the search settings...); the window adds what belongs
-// to its picture and its controls.
+// profiles, the mode, the search settings, Calculated, ColouredBy...); the
+// window adds what belongs to its picture and its controls.
 struct TFormState : Session::TSession {
     Session::TSession& Table() { return *this; }
     const Session::TSession& Table() const { return *this; }

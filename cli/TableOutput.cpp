@@ -156,7 +156,7 @@ std::string FormatTable(const Session::TTableView& view, TFormat format, char se
 
 Session::TTableView CheckedView(const Session::TSession& session, char sep)
 {
-    if (!session.Calculated())
+    if (!session.Calculated)
         throw EUsage("row 1 has no drive: the window computes nothing until row 1 has one");
     Session::TTableView view;
     try {

@@ -9,7 +9,7 @@ namespace Duna {
 // One window per form: a second request brings it to the front.
 void TForm1::CutListClick(QObject*)
 {
-    CutListWindow* w = CutListWindowOf(*this);
+    CutListWindow* w = CutListWindowMade();
     w->Refresh();
     ShowSideWindow(*this, w);
 }

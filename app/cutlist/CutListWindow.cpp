@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableWidget>
@@ -53,15 +52,24 @@ CutListWindow::CutListWindow(TForm1* form) : QWidget(form, Qt::Window), m_form(f
     setWindowTitle(QStringLiteral("Длины отрезков"));
     CreateControls();
     Platform::MakeSideWindow(this, Table);
-    SetSettings(DefaultSettings(Platform::DecimalSeparator()));
+    // The settings are the form's: those of an earlier window of this form,
+    // of a design, or the defaults.
+    SetSettings(form->SideSettings().CutList);
 
     // Follow the table for as long as this window lives.
-    QPointer<CutListWindow> self(this);
-    form->AddRowsObserver([self] {
-        if (self)
-            self->Refresh();
-    });
+    form->Observe(this);
 }
+
+CutListWindow::~CutListWindow()
+{
+    m_form->Unobserve(this);
+    // Without this window the list of solutions has no metres.
+    m_form->SideWindowsChanged();
+}
+
+void CutListWindow::RowsEvaluated() { Refresh(); }
+
+void CutListWindow::DesignOpened() { SetSettings(m_form->SideSettings().CutList); }
 
 void CutListWindow::CreateControls()
 {
@@ -123,9 +131,9 @@ void CutListWindow::CreateControls()
         connect(CableBoxes[r], &QComboBox::activated, this, Guarded([this, r] { CableChanged(r); }));
         connect(VfEdits[r], &QLineEdit::textEdited, this, Guarded([this, r] {
                     m_typedVf[r] = VfEdits[r]->text();
-                    Refresh();
+                    InputsEdited();
                 }));
-        connect(MinimumEdits[r], &QLineEdit::textEdited, this, Guarded([this] { Refresh(); }));
+        connect(MinimumEdits[r], &QLineEdit::textEdited, this, Guarded([this] { InputsEdited(); }));
     }
     rows->setColumnStretch(5, 1);
     top->addLayout(rows);
@@ -167,16 +175,18 @@ void CutListWindow::CreateControls()
     buttons->addWidget(CloseButton);
     top->addLayout(buttons);
 
-    connect(FrequencyEdit, &QLineEdit::textEdited, this, Guarded([this] { Refresh(); }));
-    connect(AllowanceEdit, &QLineEdit::textEdited, this, Guarded([this] { Refresh(); }));
-    connect(HalfWaveBox, &QCheckBox::clicked, this, Guarded([this] { Refresh(); }));
+    connect(FrequencyEdit, &QLineEdit::textEdited, this, Guarded([this] { InputsEdited(); }));
+    connect(AllowanceEdit, &QLineEdit::textEdited, this, Guarded([this] { InputsEdited(); }));
+    connect(HalfWaveBox, &QCheckBox::clicked, this, Guarded([this] { InputsEdited(); }));
     connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyClick(); }));
     connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveClick(); }));
 
     resize(860, 520);
 }
 
-TCutListSettings CutListWindow::Settings() const
+TCutListSettings CutListWindow::Settings() const { return m_form->SideSettings().CutList; }
+
+TCutListSettings CutListWindow::Inputs() const
 {
     TCutListSettings s;
     s.Frequency = FrequencyEdit->text();
@@ -202,13 +212,22 @@ void CutListWindow::SetSettings(const TCutListSettings& settings)
         MinimumEdits[r]->setText(settings.Rows[r].MinimumLength);
         ShowVfEdit(r);
     }
+    // As the controls hold them (a cable beyond the list is the first).
+    InputsEdited();
+}
+
+void CutListWindow::InputsEdited()
+{
+    const TCutListSettings inputs = Inputs();
+    if (!(inputs == m_form->SideSettings().CutList))
+        m_form->SetCutListSettings(inputs);
     Refresh();
 }
 
 void CutListWindow::CableChanged(int row)
 {
     ShowVfEdit(row);
-    Refresh();
+    InputsEdited();
 }
 
 // A listed cable shows its nominal factor, read-only; "другой" shows the
@@ -231,7 +250,6 @@ void CutListWindow::Refresh()
         lines[r] = {s.RowChecks[r] != nullptr && s.RowChecks[r]->Checked(), s.LineLen[r], s.LineZ0[r].Re};
     m_list = MakeCutList(Settings(), lines, Platform::DecimalSeparator());
     ShowList();
-    emit Changed();
 }
 
 void CutListWindow::ShowList()
@@ -331,16 +349,8 @@ void CutListWindow::SaveClick()
         Platform::ShowMessage(QStringLiteral("Не удалось записать файл %1").arg(*name));
 }
 
-CutListWindow* FindCutListWindow(TForm1& form)
-{
-    return form.findChild<CutListWindow*>(QString(), Qt::FindDirectChildrenOnly);
-}
+CutListWindow* FindCutListWindow(const TForm1& form) { return form.OpenedCutListWindow(); }
 
-CutListWindow* CutListWindowOf(TForm1& form)
-{
-    if (CutListWindow* w = FindCutListWindow(form))
-        return w;
-    return new CutListWindow(&form);
-}
+CutListWindow* CutListWindowOf(TForm1& form) { return form.CutListWindowMade(); }
 
 } // namespace Duna

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cutlist/CutList.h"
+#include "SideWindows.h"
 
 #include <QWidget>
 
@@ -20,13 +21,16 @@ namespace Duna {
 
 class TForm1;
 
-class CutListWindow : public QWidget {
-    Q_OBJECT // so that findChild tells it from other widgets
+class CutListWindow : public QWidget, public ISideWindowObserver {
+    Q_OBJECT
 
 public:
+    // Made by the form (TForm1::CutListWindowMade), one per form.
     explicit CutListWindow(TForm1* form);
+    ~CutListWindow() override;
 
-    // What the user typed and chose; SetSettings shows them and recomputes.
+    // What the user typed and chose, as the form keeps it; SetSettings
+    // shows them, makes them the form's and recomputes.
     CutList::TCutListSettings Settings() const;
     void SetSettings(const CutList::TCutListSettings& settings);
 
@@ -50,12 +54,14 @@ public:
     QPushButton* SaveButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
-signals:
-    // After every recomputation: the inputs or the rows may have changed.
-    void Changed();
-
 private:
+    void RowsEvaluated() override;
+    void DesignOpened() override;
     void CreateControls();
+    // What the controls hold now.
+    CutList::TCutListSettings Inputs() const;
+    // The user changed an input: it becomes the form's, and the list follows.
+    void InputsEdited();
     void CableChanged(int row);
     void ShowVfEdit(int row);
     void ShowList();
@@ -74,7 +80,7 @@ private:
 void TypeZ0(TForm1& form, int row, const QString& text);
 
 // The form's cut-list window, or nullptr when it was never opened.
-CutListWindow* FindCutListWindow(TForm1& form);
+CutListWindow* FindCutListWindow(const TForm1& form);
 // The form's cut-list window, created (hidden) when there is none yet.
 CutListWindow* CutListWindowOf(TForm1& form);
 

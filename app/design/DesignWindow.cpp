@@ -1,9 +1,7 @@
 #include "design/DesignWindow.h"
 
 #include "DunamainXP.h"
-#include "cutlist/CutListWindow.h"
 #include "design/DesignFile.h"
-#include "drive/DriveWindow.h"
 #include "search/SearchWindows.h"
 #include "feed/DisplayRules.h"
 
@@ -34,14 +32,16 @@ QAction* SearchWindowItem(TForm1& form, int window)
     return items[n];
 }
 
-// The colours of the E and jE cells are measured from the active row
-// evaluated last. Which one that was shows in the colours themselves: the
-// first active row from which measuring gives every cell its present colour
-// (any such row gives the same picture). 0 when none does, as before the
-// first evaluation or after Reset.
-int ColouringRow(const TForm1& form)
+// The colours of the E and jE cells were measured from the row in
+// ColouredBy. A design names the first active row that colours every cell
+// the same way (any such row gives the same picture when it is opened), so
+// that equal pictures make equal files; 0 when no active row does, as before
+// the first evaluation.
+int SavedColouringRow(const TForm1& form)
 {
     const TFormState& s = form.State();
+    if (s.ColouredBy < 1 || s.ColouredBy > RowCount)
+        return 0;
     std::array<double, RowCount + 1> E{}, J{};
     for (int i = 1; i <= RowCount; ++i) {
         long double e = 0, j = 0;
@@ -51,34 +51,42 @@ int ColouringRow(const TForm1& form)
         E[i] = static_cast<double>(e);
         J[i] = static_cast<double>(j);
     }
-    auto same = [&](const TEdit* cell, int32_t d) {
-        const TBandColours c = BandColours(d, cell->Color(), s.DevColors);
-        return c.Background == cell->Color() && c.Font == cell->FontColor();
+    // Every deviation is 0 or more, so the colours do not depend on the
+    // ones the cell had before.
+    auto colours = [&](int32_t d) {
+        const TBandColours c = BandColours(d, clWhite, s.DevColors);
+        return std::pair(c.Background, c.Font);
+    };
+    auto sameCell = [&](const std::array<double, RowCount + 1>& v, int i, int a) {
+        const bool taking = s.RowChecks[i]->Checked();
+        return colours(taking ? Deviation(v[i], v[a]) : NotTakingPart) ==
+               colours(taking ? Deviation(v[i], v[s.ColouredBy]) : NotTakingPart);
     };
     for (int a = 1; a <= RowCount; ++a) {
         if (!form.RowActive(a))
             continue;
         bool all = true;
-        for (int i = 1; i <= RowCount && all; ++i) {
-            const bool taking = s.RowChecks[i]->Checked();
-            all = same(form.RowEdit(i, EEdit), taking ? Deviation(E[i], E[a]) : NotTakingPart) &&
-                  same(form.RowEdit(i, JEEdit), taking ? Deviation(J[i], J[a]) : NotTakingPart);
-        }
+        for (int i = 1; i <= RowCount && all; ++i)
+            all = sameCell(E, i, a) && sameCell(J, i, a);
         if (all)
             return a;
     }
     return 0;
 }
 
-// The settings of the cut-list and element impedance windows. A window
-// that was never opened is not created for settings that are its defaults,
-// so a design without them leaves the program as it was.
+// The settings of the cut-list and element impedance windows become the
+// form's. A cut-list window never opened is made (hidden) only for settings
+// that are not its defaults, so a design without them leaves the program as
+// it was; open windows show the design's settings.
 void ApplyWindowSettings(TForm1& form, const TDesign& d)
 {
-    if (FindCutListWindow(form) || d.CutListSettings != CutList::DefaultSettings(DecimalSeparator()))
-        CutListWindowOf(form)->SetSettings(d.CutListSettings);
-    if (DriveSettingsOf(form) != d.DriveSettings)
-        SetDriveSettings(form, d.DriveSettings);
+    const bool cutListWanted = d.CutListSettings != CutList::DefaultSettings(DecimalSeparator());
+    form.SetCutListSettings(d.CutListSettings);
+    if (form.SideSettings().Drive != d.DriveSettings)
+        form.SetDriveSettings(d.DriveSettings);
+    if (cutListWanted)
+        form.CutListWindowMade();
+    form.DesignOpened();
 }
 
 // The controls of the main window, then what OK runs and the lengths.
@@ -112,11 +120,10 @@ TDesign DesignFromWindow(const TForm1& form)
     d.ToleranceText = form.ZCb->Text();
     d.SearchWindow = s.SearchWindow;
     d.Separator = DecimalSeparator();
-    d.ColouredBy = ColouringRow(form);
-    // Only looked up: saving must not open a window.
-    const CutListWindow* cuts = FindCutListWindow(const_cast<TForm1&>(form));
-    d.CutListSettings = cuts ? cuts->Settings() : CutList::DefaultSettings(DecimalSeparator());
-    d.DriveSettings = DriveSettingsOf(form);
+    d.ColouredBy = SavedColouringRow(form);
+    // The form's, whether their windows are open, closed or never opened.
+    d.CutListSettings = form.SideSettings().CutList;
+    d.DriveSettings = form.SideSettings().Drive;
     return d;
 }
 

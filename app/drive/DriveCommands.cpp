@@ -8,9 +8,7 @@ namespace Duna {
 void TForm1::DriveImpedancesClick(QObject*)
 {
     // One window per form: a second click brings it to the front as it was.
-    auto* w = findChild<TDriveWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!w)
-        w = new TDriveWindow(*this);
+    TDriveWindow* w = DriveWindowMade();
     w->FollowTable();
     ShowSideWindow(*this, w);
 }

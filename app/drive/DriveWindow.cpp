@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace Duna {
@@ -18,14 +17,6 @@ namespace Duna {
 using namespace Drive;
 
 namespace {
-
-TDriveSettingsStore* StoreOf(TForm1& form)
-{
-    auto* store = form.findChild<TDriveSettingsStore*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!store)
-        store = new TDriveSettingsStore(&form);
-    return store;
-}
 
 QString PairName(int i, int j) { return QStringLiteral("%1–%2").arg(i).arg(j); }
 
@@ -76,18 +67,9 @@ void WriteAsTyped(QLineEdit* e, const QString& text)
 
 } // namespace
 
-Drive::TDriveSettings DriveSettingsOf(const TForm1& form)
-{
-    const auto* store = form.findChild<TDriveSettingsStore*>(QString(), Qt::FindDirectChildrenOnly);
-    return store ? store->Value : Drive::TDriveSettings{};
-}
+Drive::TDriveSettings DriveSettingsOf(const TForm1& form) { return form.SideSettings().Drive; }
 
-void SetDriveSettings(TForm1& form, const Drive::TDriveSettings& settings)
-{
-    StoreOf(form)->Value = settings;
-    if (auto* w = form.findChild<TDriveWindow*>(QString(), Qt::FindDirectChildrenOnly))
-        w->ShowSettings();
-}
+void SetDriveSettings(TForm1& form, const Drive::TDriveSettings& settings) { form.SetDriveSettings(settings); }
 
 bool TDriveWindow::TTableSnapshot::operator==(const TTableSnapshot& o) const
 {
@@ -102,7 +84,7 @@ bool TDriveWindow::TTableSnapshot::operator==(const TTableSnapshot& o) const
     return true;
 }
 
-TDriveWindow::TDriveWindow(TForm1& form) : QDialog(&form), m_form(form), m_store(StoreOf(form))
+TDriveWindow::TDriveWindow(TForm1& form) : QDialog(&form), m_form(form)
 {
     setWindowTitle(QStringLiteral("Сопротивления элементов"));
     setModal(false);
@@ -113,12 +95,8 @@ TDriveWindow::TDriveWindow(TForm1& form) : QDialog(&form), m_form(form), m_store
     // Follow the table while the window is up: evaluations and Reset, the
     // typed currents, the drive mode. A hidden window reads the table when
     // it is shown again.
-    QPointer<TDriveWindow> self(this);
-    auto follow = [self] {
-        if (self && self->isVisible())
-            self->FollowTable();
-    };
-    form.AddRowsObserver(follow);
+    form.Observe(this);
+    auto follow = [this] { RowsEvaluated(); };
     for (int r = 1; r <= RowCount; ++r) {
         connect(form.RowEdit(r, DriveMagEdit), &QLineEdit::textChanged, this, follow);
         connect(form.RowEdit(r, DrivePhaseEdit), &QLineEdit::textChanged, this, follow);
@@ -128,11 +106,33 @@ TDriveWindow::TDriveWindow(TForm1& form) : QDialog(&form), m_form(form), m_store
     connect(form.ERb->Native(), &QRadioButton::toggled, this, follow);
 }
 
+TDriveWindow::~TDriveWindow() { m_form.Unobserve(this); }
+
+void TDriveWindow::RowsEvaluated()
+{
+    if (isVisible())
+        FollowTable();
+}
+
+void TDriveWindow::SettingsChanged()
+{
+    // A change of the window's own typing is shown already; one from
+    // elsewhere (a design) replaces what is shown, with its marks and
+    // results.
+    if (!(m_form.SideSettings().Drive == m_shown))
+        ShowSettings();
+}
+
+void TDriveWindow::DesignOpened() { SettingsChanged(); }
+
 QLineEdit* TDriveWindow::NewInput(std::function<QString&(Drive::TDriveSettings&)> text)
 {
     QLineEdit* e = NewCell(false);
     connect(e, &QLineEdit::textEdited, this, [this, e, text](const QString& t) {
-        text(m_store->Value) = t;
+        TDriveSettings settings = m_form.SideSettings().Drive;
+        text(settings) = t;
+        text(m_shown) = t;
+        m_form.SetDriveSettings(settings);
         e->setPalette(QPalette());
         e->setToolTip(QString());
         ClearResults();
@@ -224,7 +224,8 @@ void TDriveWindow::CreateControls()
 
 void TDriveWindow::ShowSettings()
 {
-    const TDriveSettings& s = m_store->Value;
+    const TDriveSettings& s = m_form.SideSettings().Drive;
+    m_shown = s;
     for (int r = 1; r <= RowCount; ++r) {
         m_rows[r].SelfR->setText(s.Self[r].R);
         m_rows[r].SelfX->setText(s.Self[r].X);
@@ -398,7 +399,7 @@ std::optional<TDriveOutcome> TDriveWindow::Compute()
     Status->clear();
     // A zero current throws here, before anything is shown or written; the
     // guard shows the arithmetic error.
-    TDriveOutcome outcome = EvaluateDrive(m_lastTable.Elements, m_store->Value, Platform::DecimalSeparator());
+    TDriveOutcome outcome = EvaluateDrive(m_lastTable.Elements, m_form.SideSettings().Drive, Platform::DecimalSeparator());
     if (!outcome.Faults.empty()) {
         ShowFaults(outcome.Faults);
         return std::nullopt;

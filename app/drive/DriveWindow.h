@@ -6,6 +6,7 @@
 #pragma once
 
 #include "drive/DriveImpedance.h"
+#include "SideWindows.h"
 
 #include <QDialog>
 #include <QObject>
@@ -26,29 +27,24 @@ namespace Duna {
 
 class TForm1;
 
-// The typed impedances live with the form, not with the window, so they
-// outlast a closed window and a design file can save them even when the
-// window was never opened.
-class TDriveSettingsStore : public QObject {
-    Q_OBJECT
-public:
-    explicit TDriveSettingsStore(QObject* parent) : QObject(parent) {}
-    Drive::TDriveSettings Value;
-};
-
+// The typed impedances live with the form (TForm1::SideSettings), not with
+// the window, so they outlast a closed window and a design file can save
+// them even when the window was never opened.
 Drive::TDriveSettings DriveSettingsOf(const TForm1& form);
 // Also shows the texts in the window when it exists.
 void SetDriveSettings(TForm1& form, const Drive::TDriveSettings& settings);
 
-class TDriveWindow : public QDialog {
+class TDriveWindow : public QDialog, public ISideWindowObserver {
     Q_OBJECT
 public:
+    // Made by the form (TForm1::DriveWindowMade), one per form.
     explicit TDriveWindow(TForm1& form);
+    ~TDriveWindow() override;
 
     // Reads the table again: the mode, which rows are elements and their
     // current texts. Results computed for other currents are cleared.
     void FollowTable();
-    // Puts the stored texts into the edits.
+    // Puts the form's texts into the edits.
     void ShowSettings();
 
     // Rows that are elements, as last read from the table.
@@ -102,8 +98,14 @@ private:
         bool operator==(const TTableSnapshot& o) const;
     };
 
+    // Follows the table while it is shown; shows settings set elsewhere.
+    void RowsEvaluated() override;
+    void SettingsChanged() override;
+    void DesignOpened() override;
+
     void CreateControls();
-    // An edit for one stored text; typing into it keeps the store current.
+    // An edit for one of the form's texts; typing into it keeps the form's
+    // settings current.
     QLineEdit* NewInput(std::function<QString&(Drive::TDriveSettings&)> text);
     TTableSnapshot ReadTable() const;
     bool CanCompute() const;
@@ -120,7 +122,8 @@ private:
     QLineEdit* FieldOf(const Drive::TFieldFault& fault) const;
 
     TForm1& m_form;
-    TDriveSettingsStore* m_store = nullptr;
+    // The texts the edits hold, as last shown or typed.
+    Drive::TDriveSettings m_shown;
     std::array<TRowWidgets, RowCount + 1> m_rows{};
     std::array<TPairWidgets, Drive::PairCount> m_pairs{};
     std::vector<int> m_elements;

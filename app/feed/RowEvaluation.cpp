@@ -61,6 +61,7 @@ void TForm1::EvaluateRow(int a)
         std::rethrow_exception(fault);
 
     ColourDeviations(a);
+    s.ColouredBy = a;
     ShowParallelImpedance();
     RowsChanged();
 }

@@ -8,9 +8,7 @@ namespace Duna {
 void TForm1::AllSolutionsClick(QObject*)
 {
     // One window: a second click brings it to the front.
-    auto* w = findChild<TSolutionsWindow*>(QStringLiteral("AllSolutionsWindow"), Qt::FindDirectChildrenOnly);
-    if (w == nullptr)
-        w = new TSolutionsWindow(this);
+    TSolutionsWindow* w = SolutionsWindowMade();
     w->Refresh();
     ShowSideWindow(*this, w);
 }

@@ -1,7 +1,6 @@
 #include "SolutionsWindow.h"
 
 #include "DunamainXP.h"
-#include "cutlist/CutListWindow.h"
 #include "search/ProfilePositions.h"
 #include "solver/SolutionLengths.h"
 #include "solver/SolutionTable.h"
@@ -11,7 +10,6 @@
 #include "numbers/NumberText.h"
 #include "SideWindow.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
@@ -42,7 +40,7 @@ bool SameProfile(const TProfileRow& a, const TProfileRow& b)
 } // namespace
 
 TSolutionsWindow::TSolutionsWindow(TForm1* form)
-    : QWidget(form, Qt::Window), m_form(form), m_formObject(form), m_lengthHeader(form->LSt)
+    : QWidget(form, Qt::Window), m_form(form)
 {
     setObjectName(QStringLiteral("AllSolutionsWindow"));
     setWindowTitle(QStringLiteral("Все решения"));
@@ -69,43 +67,27 @@ TSolutionsWindow::TSolutionsWindow(TForm1* form)
         RunHandler([this] { Apply(Table->currentRow()); });
     });
 
-    // The list follows the rows; the length unit changes without a row
-    // evaluation, so a click on the length heading refreshes it too.
-    QPointer<TSolutionsWindow> self(this);
-    form->AddRowsObserver([self] {
-        if (self)
-            self->RefreshLater();
-    });
-    form->LSt->installEventFilter(this);
-    // The cut-list window is made when it is first opened (or a design
-    // brings its data): its metres join the list from then on.
-    form->installEventFilter(this);
-    ConnectCutList();
+    // The list follows the rows and the length unit (which changes without
+    // a row evaluation); the cut list's metres join it once there is a
+    // cut-list window, and follow its inputs.
+    form->Observe(this);
 }
 
-void TSolutionsWindow::ConnectCutList()
-{
-    CutListWindow* cut = FindCutListWindow(*m_form);
-    if (cut == nullptr || cut == m_cutList)
-        return;
-    m_cutList = cut;
-    connect(cut, &CutListWindow::Changed, this, &TSolutionsWindow::RefreshLater);
-    connect(cut, &QObject::destroyed, this, &TSolutionsWindow::RefreshLater);
-    // Already on the way from the event loop: no need to wait a turn more.
-    if (isVisible())
-        Refresh();
-}
+TSolutionsWindow::~TSolutionsWindow() { m_form->Unobserve(this); }
+
+void TSolutionsWindow::RowsEvaluated() { RefreshLater(); }
+void TSolutionsWindow::UnitChanged() { RefreshLater(); }
+void TSolutionsWindow::SettingsChanged() { RefreshLater(); }
 
 std::optional<Solver::TSolutionCuts> TSolutionsWindow::PhysicalLengths() const
 {
-    CutListWindow* cut = FindCutListWindow(*m_form);
-    if (cut == nullptr)
+    if (m_form->OpenedCutListWindow() == nullptr)
         return std::nullopt;
     // The Z0 each row was computed for, as the cut list compares it.
     CutList::TLineStates rows{};
     for (int r = 1; r <= RowCount; ++r)
         rows[r].Z0 = m_form->State().LineZ0[r].Re;
-    return Solver::SolutionCuts(m_solutions, m_rows, rows, cut->Settings(), DecimalSeparator());
+    return Solver::SolutionCuts(m_solutions, m_rows, rows, m_form->SideSettings().CutList, DecimalSeparator());
 }
 
 namespace {
@@ -116,19 +98,6 @@ bool SameCuts(const std::optional<Solver::TSolutionCuts>& a, const std::optional
 }
 
 } // namespace
-
-bool TSolutionsWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // Only the objects' addresses are compared: the form also sends events
-    // while it is being destroyed, when none of its members may be touched.
-    if (watched == m_lengthHeader && event->type() == QEvent::MouseButtonRelease)
-        RefreshLater();
-    // A new child is not yet all it will be: look for the cut-list window
-    // once it is made.
-    if (watched == m_formObject && event->type() == QEvent::ChildAdded && m_cutList.isNull())
-        QTimer::singleShot(0, this, [this] { RunHandler([this] { ConnectCutList(); }); });
-    return QWidget::eventFilter(watched, event);
-}
 
 void TSolutionsWindow::RefreshLater()
 {
@@ -164,7 +133,7 @@ void TSolutionsWindow::Refresh()
     const std::vector<int> rows = Solver::SolverRows(checked);
 
     QString note;
-    if (!m_form->ScanBtn->isEnabled())
+    if (!s.Calculated)
         note = QStringLiteral("Решения ищутся по таблице последнего расчёта: введите строки и нажмите OK.");
     else if (rows.size() < 2)
         note = QStringLiteral("Отметьте не менее двух строк.");

@@ -2,10 +2,10 @@
 // checked rows, best first, and "Применить" to take one over.
 #pragma once
 
+#include "SideWindows.h"
 #include "solver/SolutionLengths.h"
 #include "solver/Solver.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -19,14 +19,15 @@ class QTableWidget;
 
 namespace Duna {
 
-class CutListWindow;
 class TForm1;
 
-class TSolutionsWindow : public QWidget {
+class TSolutionsWindow : public QWidget, public ISideWindowObserver {
     Q_OBJECT
 
 public:
+    // Made by the form (TForm1::SolutionsWindowMade), one per form.
     explicit TSolutionsWindow(TForm1* form);
+    ~TSolutionsWindow() override;
 
     // Brings the list up to the table of the last OK and the checked rows;
     // solves again only when either changed.
@@ -43,23 +44,18 @@ public:
     QPushButton* ApplyButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    void RowsEvaluated() override;
+    void UnitChanged() override;
+    void SettingsChanged() override;
     // What the list was solved from: the checked rows and their profiles.
     bool SameInputs(const std::vector<int>& rows) const;
     void ShowTable();
-    // Follows the inputs of the cut-list window, once there is one.
-    void ConnectCutList();
-    // The cut list of every solution, from the cut-list window's inputs;
-    // nothing without that window.
+    // The cut list of every solution, from the cut-list settings; nothing
+    // while there is no cut-list window.
     std::optional<Solver::TSolutionCuts> PhysicalLengths() const;
 
     TForm1* m_form;
-    // What the event filter watches, kept apart from the form's members.
-    const QObject* m_formObject;
-    const QObject* m_lengthHeader;
     bool m_refreshPending = false;
     std::vector<int> m_rows;
     std::vector<std::unique_ptr<TProfileRow>> m_profiles;
@@ -73,8 +69,6 @@ private:
     std::optional<Solver::TSolutionCuts> m_shownPhysical;
     // Widened once for the metres' columns.
     bool m_widened = false;
-    // The cut-list window followed; a new one is followed if it goes.
-    QPointer<CutListWindow> m_cutList;
 };
 
 } // namespace Duna

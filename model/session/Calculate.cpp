@@ -61,6 +61,7 @@ bool Calculate(TSession& s, const std::array<Eval::TRowInputTexts, RowCount + 1>
     for (int r = 1; r <= RowCount; ++r) {
         if (s.Active(r)) {
             steps.RowActivated(s, r);
+            s.Calculated = true;
             ++activeCount;
             steps.MagnitudeHint(r, s.CurrentMode ? std::nullopt : std::optional(ElementCurrentHint(s.FeedRows[r])));
         } else {

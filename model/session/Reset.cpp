@@ -18,6 +18,7 @@ void IResetSteps::RangeReset(TSession& s, int r)
 
 void Reset(TSession& s, IResetSteps& steps)
 {
+    s.Calculated = false;
     for (int r = 1; r <= RowCount; ++r) {
         ZeroRowTexts(s, r);
         steps.RowCleared(r);

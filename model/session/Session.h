@@ -86,11 +86,16 @@ struct TSession {
     std::array<TRowCells, RowCount + 1> Cells = ZeroCells();
     std::array<QString, RowCount + 1> EHint;
 
+    // The row the E and jE cells' colours were measured from: the active
+    // row whose evaluation coloured them last (0: none yet).
+    int ColouredBy = 0;
+    // OK has calculated the table with row 1 active ("OK" computes nothing
+    // while row 1 is not active: no row is checked and no locus drawn);
+    // Reset clears it. The Search button is enabled by the same rule.
+    bool Calculated = false;
+
     // A row with a drive of non-zero magnitude, as "OK" read it.
     bool Active(int r) const { return FeedRows[r].Drive.Modulus != 0.0L; }
-    // "OK" computes nothing while row 1 is not active: no row is checked
-    // and no locus drawn.
-    bool Calculated() const { return Active(1); }
 };
 
 } // namespace Duna::Session

@@ -47,7 +47,7 @@ TSession OpenSession(const Design::TDesign& design)
     // "OK" checked every active row; the design may leave some out.
     s.CheckedCount = 0;
     for (int r = 1; r <= RowCount; ++r) {
-        s.Checked[r] = s.Calculated() && s.Active(r) && design.Rows[r].Checked;
+        s.Checked[r] = s.Calculated && s.Active(r) && design.Rows[r].Checked;
         s.CheckedCount += s.Checked[r] ? 1 : 0;
     }
     return s;
@@ -60,7 +60,7 @@ TTableView ShowTable(const TSession& session, char sep)
         TRowTexts& t = view.Rows[r].Texts;
         t.LengthDegrees = t.LengthWavelengths = t.E = t.JE = t.SWR = t.Rtr = t.Xtr = QStringLiteral("0");
     }
-    view.Calculated = session.Calculated();
+    view.Calculated = session.Calculated;
     if (!view.Calculated)
         return view;
     for (int r = 1; r <= RowCount; ++r) {
@@ -89,7 +89,7 @@ std::array<TComplex, LociPoints> RowLocus(const TSession& session, int r)
 {
     std::array<TComplex, LociPoints> locus{};
     double maxRe = 0, maxIm = 0;
-    if (session.Calculated() && session.Active(r))
+    if (session.Calculated && session.Active(r))
         ComputeLocus(session.FeedRows[r], session.LineZ0[r], session.CurrentMode, locus, maxRe, maxIm);
     return locus;
 }

@@ -16,6 +16,8 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 
+#include <functional>
+
 using namespace Duna;
 
 namespace {
@@ -217,7 +219,7 @@ TEST_P(DesignSettingsSeparator, WindowsNeverOpenedStaySoAndOldFilesOpenAsBefore)
         OpenIn(*second, Path(name));
         ASSERT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('|').toStdString();
         EXPECT_EQ(FindCutListWindow(*second), nullptr) << name.toStdString();
-        EXPECT_EQ(second->findChild<TDriveSettingsStore*>(), nullptr) << name.toStdString();
+        EXPECT_TRUE(second->SideSettings().Drive == Drive::TDriveSettings{}) << name.toStdString();
         EXPECT_EQ(second->findChild<TDriveWindow*>(), nullptr) << name.toStdString();
     }
     // The old file's rows, under this separator; its cut list the default.
@@ -361,6 +363,68 @@ TEST_P(DesignSettingsSeparator, SettingsComeEvenWhenOkStops)
     EXPECT_EQ(back.Design.Rows[1].R, "50");
     EXPECT_TRUE(back.Design.CutListSettings == d.CutListSettings);
     EXPECT_TRUE(back.Design.DriveSettings == d.DriveSettings);
+}
+
+// Saving reads the settings the form keeps, not the windows: a window that
+// is shown, closed, gone, or was never opened (its settings came with a
+// design) gives the same file, and a window opened afterwards shows them.
+TEST_P(DesignSettingsSeparator, SavingKeepsTheSettingsOfWindowsNotShown)
+{
+    TypeEverything();
+    SaveAs(*form, Path("shown.duna"));
+    const Design::TReadOutcome shown = Design::ReadDesignFile(Path("shown.duna"));
+    ASSERT_TRUE(shown.Ok());
+    ASSERT_EQ(shown.Design.CutListSettings.Frequency, Sep("7.1"));
+    ASSERT_EQ(shown.Design.DriveSettings.MutualOf(2, 3).X, Sep("4.25"));
+
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<TForm1>(TForm1& typed)> windows;
+    };
+    const Case cases[] = {
+        {"closed",
+         [&](TForm1& typed) {
+             Click(FindCutListWindow(typed)->CloseButton);
+             Click(typed.findChild<TDriveWindow*>()->CloseButton);
+             return std::unique_ptr<TForm1>();
+         }},
+        {"gone",
+         [&](TForm1& typed) {
+             delete FindCutListWindow(typed);
+             delete typed.findChild<TDriveWindow*>();
+             return std::unique_ptr<TForm1>();
+         }},
+        {"never opened",
+         [&](TForm1&) {
+             auto second = FreshWindow();
+             OpenIn(*second, Path("shown.duna"));
+             // Nothing is opened for the design: the drive window is not made
+             // at all, the cut-list window only hidden.
+             delete FindCutListWindow(*second);
+             return second;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TForm1> other = c.windows(*form);
+        TForm1& w = other ? *other : *form;
+        EXPECT_TRUE(FindCutListWindow(w) == nullptr || !FindCutListWindow(w)->isVisible());
+        EXPECT_TRUE(w.findChild<TDriveWindow*>() == nullptr || !w.findChild<TDriveWindow*>()->isVisible());
+        const QString path = Path(QString::fromLatin1(c.name) + ".duna");
+        SaveAs(w, path);
+        ASSERT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('|').toStdString();
+        const Design::TReadOutcome saved = Design::ReadDesignFile(path);
+        ASSERT_TRUE(saved.Ok());
+        EXPECT_TRUE(saved.Design.CutListSettings == shown.Design.CutListSettings);
+        EXPECT_TRUE(saved.Design.DriveSettings == shown.Design.DriveSettings);
+
+        // Opened again, the windows show what was kept.
+        CutListWindow* cuts = OpenCutList(w);
+        EXPECT_EQ(cuts->FrequencyEdit->text(), Sep("7.1"));
+        EXPECT_EQ(cuts->VfEdits[2]->text(), Sep("0.705"));
+        EXPECT_TRUE(cuts->HalfWaveBox->isChecked());
+        EXPECT_EQ(OpenDrive(w)->MutualX(2, 3)->text(), Sep("4.25"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, DesignSettingsSeparator, ::testing::Values('.', ','),

@@ -203,7 +203,7 @@ TEST(FeedSession, OkComputesNothingWithoutRowOneAndChecksOnlyActiveRows)
 {
     Design::TDesign d;
     d.Rows[2] = {"1", "0", "50", "0", "50", true};
-    EXPECT_FALSE(OpenSession(d).Calculated());
+    EXPECT_FALSE(OpenSession(d).Calculated);
     EXPECT_FALSE(ShowTable(OpenSession(d), '.').Calculated);
 
     d.Rows[1] = {"1", "0", "50", "0", "50", true};

@@ -7,11 +7,7 @@
 # the pixel layout as it is.
 set -u
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-# A colour file, so start-up shows no message before the window.
-printf '\0\0\377\0\0\200\377\0\0\377\377\0\0\377\0\0\377\377\0\0\377\200\0\0\200\0\0\0' > dunacl.cl
+. "$(dirname "${BASH_SOURCE[0]}")/workdir.sh"
 
 # -noreset: the desktop resolution set with xrdb must outlive xrdb itself.
 xvfb-run -a -s "-noreset -screen 0 1600x1200x24" bash -s "$program" <<'INNER'
