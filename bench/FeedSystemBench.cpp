@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace {
 
 using Duna::FeedSystem::Complex;
@@ -21,7 +23,8 @@ TImpedances FourElements(long double mhz)
     const long double detune = 400.0L * (mhz - 3.55L);
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            z(r, c) = r == c ? Complex{36.5L, detune} : Complex{20.4L, -14.2L} / static_cast<long double>(std::abs(r - c));
+            z(r, c) = r == c ? Complex{36.5L, detune}
+                             : Complex{20.4L, -14.2L} / static_cast<long double>(std::abs(r - c));
     return z;
 }
 

@@ -191,7 +191,8 @@ TNetworkResult Analyse(const TFeedSystem& s, long double mhz, const TImpedances&
     r.Lines.resize(size_t(n));
     Complex total{};
     for (int i = 0; i < n; ++i) {
-        const Complex in = sh[size_t(i)] / s.Lines[size_t(i)].Z0 * voltage[size_t(i)] + ch[size_t(i)] * current[size_t(i)];
+        const Complex in =
+            sh[size_t(i)] / s.Lines[size_t(i)].Z0 * voltage[size_t(i)] + ch[size_t(i)] * current[size_t(i)];
         r.Lines[size_t(i)].InputCurrent = in;
         total += in;
     }

@@ -2,8 +2,8 @@
 // series reactance and a shunt one. With Re Zj below 50 ohms the series
 // element sits at the junction and the shunt across the feeder; otherwise
 // the shunt sits across the junction and the series element on the
-// feeder's side. Either way there are two solutions, one with the series
-// element inductive where the other has it capacitive or smaller.
+// feeder's side. Either way there are two solutions, the two signs of the
+// reactance the first element adds; the builder picks by the parts at hand.
 #pragma once
 
 #include "feedsystem/CableLoss.h"
