@@ -59,7 +59,8 @@ TImpedanceOutcome ImpedanceAt(const TNetwork& net, long double hz)
     if (f.empty() || !(hz >= f.front() && hz <= f.back())) {
         out.Problem = TImpedanceProblem::OutOfRange;
         const QString range = f.empty() ? QString() : QStringLiteral("%1 to %2").arg(Mhz(f.front()), Mhz(f.back()));
-        const QString rangeRu = f.empty() ? QString() : QStringLiteral("от %1 до %2").arg(Mhz(f.front()), Mhz(f.back()));
+        const QString rangeRu =
+            f.empty() ? QString() : QStringLiteral("от %1 до %2").arg(Mhz(f.front()), Mhz(f.back()));
         out.English = QStringLiteral("%1 MHz is outside the measured range, %2 MHz").arg(Mhz(hz), range);
         out.Russian = QStringLiteral("%1 МГц вне измеренного диапазона, %2 МГц").arg(Mhz(hz), rangeRu);
         return out;
@@ -83,14 +84,9 @@ TImpedanceOutcome ImpedanceAt(const TNetwork& net, long double hz)
         return out;
     };
     switch (net.Parameter) {
-    case TParameter::Z:
-        out.Z = m;
-        return out;
-    case TParameter::Y:
-        out.Z = Inverse(m, n);
-        return out.Z.empty() ? none() : out;
-    case TParameter::S:
-        break;
+    case TParameter::Z: out.Z = m; return out;
+    case TParameter::Y: out.Z = Inverse(m, n); return out.Z.empty() ? none() : out;
+    case TParameter::S: break;
     }
     const long double r = net.References.front();
     if (std::any_of(net.References.begin(), net.References.end(), [r](long double x) { return x != r; })) {

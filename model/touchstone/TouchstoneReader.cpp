@@ -94,8 +94,12 @@ TNetwork TReader::Read()
         Stop(TProblem::NoData, last, QStringLiteral("no network data"), QStringLiteral("нет данных цепи"));
     if (m_frequencyCount && *m_frequencyCount != static_cast<int>(m_net.Frequencies.size()))
         Stop(TProblem::FrequencyCount, last,
-             QStringLiteral("[Number of Frequencies] is %1 but the file holds %2").arg(*m_frequencyCount).arg(m_net.Frequencies.size()),
-             QStringLiteral("[Number of Frequencies] равно %1, а в файле %2 частот").arg(*m_frequencyCount).arg(m_net.Frequencies.size()));
+             QStringLiteral("[Number of Frequencies] is %1 but the file holds %2")
+                 .arg(*m_frequencyCount)
+                 .arg(m_net.Frequencies.size()),
+             QStringLiteral("[Number of Frequencies] равно %1, а в файле %2 частот")
+                 .arg(*m_frequencyCount)
+                 .arg(m_net.Frequencies.size()));
     return m_net;
 }
 
@@ -176,7 +180,8 @@ int TReader::Count(int line, const char* what, const QByteArray& value) const
     bool ok = false;
     const int n = value.trimmed().toInt(&ok);
     if (!ok || n < 1 || n > 1000)
-        Stop(TProblem::BadKeyword, line, QStringLiteral("%1 \"%2\" is not a count").arg(QLatin1String(what), Latin(value)),
+        Stop(TProblem::BadKeyword, line,
+             QStringLiteral("%1 \"%2\" is not a count").arg(QLatin1String(what), Latin(value)),
              QStringLiteral("%1 \"%2\" — не число").arg(QLatin1String(what), Latin(value)));
     return n;
 }
@@ -204,8 +209,7 @@ void TReader::Keyword(const TLine& line)
         return;
     }
     if (m_version != 2)
-        Stop(TProblem::BadKeyword, line.Number,
-             QStringLiteral("keyword %1 without [Version] 2.0").arg(Latin(key)),
+        Stop(TProblem::BadKeyword, line.Number, QStringLiteral("keyword %1 without [Version] 2.0").arg(Latin(key)),
              QStringLiteral("ключевое слово %1 без [Version] 2.0").arg(Latin(key)));
     if (m_inNoise && key != "[end]")
         return;
@@ -237,7 +241,9 @@ void TReader::Keyword(const TLine& line)
             Stop(TProblem::BadKeyword, line.Number,
                  QStringLiteral("[Matrix Format] \"%1\": expected Full, Lower or Upper").arg(Latin(value)),
                  QStringLiteral("[Matrix Format] \"%1\": ожидается Full, Lower или Upper").arg(Latin(value)));
-        m_matrix = lower == "full" ? TMatrixFormat::Full : lower == "lower" ? TMatrixFormat::Lower : TMatrixFormat::Upper;
+        m_matrix = lower == "full"    ? TMatrixFormat::Full
+                   : lower == "lower" ? TMatrixFormat::Lower
+                                      : TMatrixFormat::Upper;
     } else if (key == "[mixed-mode order]") {
         Stop(TProblem::UnsupportedParameter, line.Number, QStringLiteral("mixed-mode data is not supported"),
              QStringLiteral("смешанные (дифференциальные) параметры не поддерживаются"));
@@ -266,7 +272,8 @@ void TReader::StartData(int line)
              QStringLiteral("нет строки параметров (# ...) перед данными"));
     if (m_version == 2) {
         if (m_net.Ports < 1)
-            Stop(TProblem::MissingKeyword, line, QStringLiteral("no [Number of Ports]"), QStringLiteral("нет [Number of Ports]"));
+            Stop(TProblem::MissingKeyword, line, QStringLiteral("no [Number of Ports]"),
+                 QStringLiteral("нет [Number of Ports]"));
         if (m_net.Ports == 2 && !m_order12)
             Stop(TProblem::MissingKeyword, line, QStringLiteral("no [Two-Port Data Order]"),
                  QStringLiteral("нет [Two-Port Data Order]"));
@@ -302,7 +309,8 @@ void TReader::Data(const TLine& line)
     if (m_pendingReferences > 0) {
         for (const long double r : values) {
             if (m_pendingReferences == 0)
-                Stop(TProblem::WrongCount, line.Number, QStringLiteral("[Reference] holds more than %1 values").arg(m_net.Ports),
+                Stop(TProblem::WrongCount, line.Number,
+                     QStringLiteral("[Reference] holds more than %1 values").arg(m_net.Ports),
                      QStringLiteral("в [Reference] значений больше, чем %1").arg(m_net.Ports));
             if (!(r > 0))
                 Stop(TProblem::BadKeyword, line.Number, QStringLiteral("a reference resistance must be above 0"),
@@ -346,7 +354,8 @@ void TReader::Data(const TLine& line)
             return;
         }
         Stop(TProblem::NotRising, line.Number,
-             QStringLiteral("frequency %1 does not rise above the line before").arg(static_cast<double>(values.front()), 0, 'g', 12),
+             QStringLiteral("frequency %1 does not rise above the line before")
+                 .arg(static_cast<double>(values.front()), 0, 'g', 12),
              QStringLiteral("частота %1 не больше предыдущей").arg(static_cast<double>(values.front()), 0, 'g', 12));
     }
     if (m_row.empty())

@@ -51,10 +51,12 @@ TEST_F(TouchstoneCli, ImpedancesInEveryFormat)
         {"one-port, S interpolated", one, "--freq 7.1 --separator .", "port       R        X\n   1  46.154  -19.231\n"},
         {"one-port under a comma", one, "--freq 7,1 --separator ,", "port       R        X\n   1  46,154  -19,231\n"},
         {"one-port csv", one, "--freq=7 --format csv --separator .", "port,R,X\n1,25.000,-25.000\n"},
-        {"one-port csv under a comma", one, "--freq 7,2 --format csv --separator ,", "port,R,X\n1,\"75,000\",\"0,000\"\n"},
+        {"one-port csv under a comma", one, "--freq 7,2 --format csv --separator ,",
+         "port,R,X\n1,\"75,000\",\"0,000\"\n"},
         {"two-port text", two, "--freq 7 --separator .",
          "port      R      X\n   1  0.000  0.000\n   2  0.000  0.000\n\n"
-         "i  j      R        X\n1  1  0.000    0.000\n1  2  0.000  -28.868\n2  1  0.000  -28.868\n2  2  0.000    0.000\n"},
+         "i  j      R        X\n1  1  0.000    0.000\n1  2  0.000  -28.868\n"
+         "2  1  0.000  -28.868\n2  2  0.000    0.000\n"},
         {"two-port csv: the matrix", two, "--format csv --freq 7 --separator .",
          "i,j,R,X\n1,1,0.000,0.000\n1,2,0.000,-28.868\n2,1,0.000,-28.868\n2,2,0.000,0.000\n"},
     };
@@ -85,7 +87,8 @@ TEST_F(TouchstoneCli, JsonCarriesTheNumbers)
     EXPECT_NEAR(ports[0].toObject().value(QStringLiteral("R")).toDouble(), 0, 1e-6);
 
     const CliRun one = Run(Write("a.s1p", OnePort), "--freq 7 --format json");
-    EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(one.out)).object().contains(QStringLiteral("matrix")));
+    EXPECT_FALSE(
+        QJsonDocument::fromJson(QByteArray::fromStdString(one.out)).object().contains(QStringLiteral("matrix")));
 }
 
 TEST_F(TouchstoneCli, BadInputIsOneLineAndStatus2)
@@ -101,22 +104,32 @@ TEST_F(TouchstoneCli, BadInputIsOneLineAndStatus2)
         std::string err;
     } cases[] = {
         {"truncated line", {cut, "--freq", "7"}, q + cut.toStdString() + "', line 2: expected 3 numbers, found 2\n"},
-        {"outside the range", {one, "--freq", "7.3", "--separator", "."},
+        {"outside the range",
+         {one, "--freq", "7.3", "--separator", "."},
          q + one.toStdString() + "': 7.3 MHz is outside the measured range, 7 to 7.2 MHz\n"},
-        {"open circuit", {open, "--freq", "7"},
+        {"open circuit",
+         {open, "--freq", "7"},
          q + open.toStdString() + "': no impedance at 7 MHz: the network is an open circuit there\n"},
         {"a folder", {m_dir.path(), "--freq", "7"}, q + m_dir.path().toStdString() + "': a folder, not a file\n"},
-        {"a name with a line break, frequencies falling", {odd, "--freq", "7"},
-         q + m_dir.path().toStdString() + "/new\\nline.s1p', line 4: frequency 7100000 does not rise above the line before\n"},
+        {"a name with a line break, frequencies falling",
+         {odd, "--freq", "7"},
+         q + m_dir.path().toStdString() +
+             "/new\\nline.s1p', line 4: frequency 7100000 does not rise above the line before\n"},
         {"no frequency", {one}, "orvet-duna-cli: touchstone needs --freq MHZ\n"},
-        {"bad frequency", {one, "--freq", "seven"}, "orvet-duna-cli: --freq 'seven': expected a frequency in MHz above 0\n"},
+        {"bad frequency",
+         {one, "--freq", "seven"},
+         "orvet-duna-cli: --freq 'seven': expected a frequency in MHz above 0\n"},
         {"zero frequency", {one, "--freq", "0"}, "orvet-duna-cli: --freq '0': expected a frequency in MHz above 0\n"},
         {"no file", {"--freq", "7"}, "orvet-duna-cli: touchstone needs a file (try touchstone --help)\n"},
-        {"two files", {one, one, "--freq", "7"},
+        {"two files",
+         {one, one, "--freq", "7"},
          "orvet-duna-cli: touchstone reads one file; '" + one.toStdString() + "' is a second\n"},
-        {"a design option", {one, "--freq", "7", "--row", "1:1,0,50,0"},
+        {"a design option",
+         {one, "--freq", "7", "--row", "1:1,0,50,0"},
          "orvet-duna-cli: unknown option '--row' for touchstone\n"},
-        {"bad format", {one, "--freq", "7", "--format", "xml"}, "orvet-duna-cli: --format 'xml': expected text|csv|json\n"},
+        {"bad format",
+         {one, "--freq", "7", "--format", "xml"},
+         "orvet-duna-cli: --format 'xml': expected text|csv|json\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,54 +52,98 @@ const long double Zc = 50 / std::sqrt(3.0L);
 const ValueCase Values[] = {
     {"ri at the first point", "a.s1p", "# Hz S RI R 50\n7000000 -0.2 -0.4\n7200000 0.2 0\n", 7.0L, {{25, -25}}, 1e-12L},
     {"ri at the last point", "a.s1p", "# Hz S RI R 50\n7000000 -0.2 -0.4\n7200000 0.2 0\n", 7.2L, {{75, 0}}, 1e-12L},
-    {"ri halfway, S interpolated", "a.s1p", "# Hz S RI R 50\n7000000 -0.2 -0.4\n7200000 0.2 0\n", 7.1L,
-     {{48 / 1.04L, -20 / 1.04L}}, 1e-12L},
-    {"ma with a comment", "b.s1p", "# MHz S MA R 50\n7.0 0.5 90 ! comment\n7.1 0.333333333333 180\n", 7.0L, {{30, 40}},
+    {"ri halfway, S interpolated",
+     "a.s1p",
+     "# Hz S RI R 50\n7000000 -0.2 -0.4\n7200000 0.2 0\n",
+     7.1L,
+     {{48 / 1.04L, -20 / 1.04L}},
      1e-12L},
-    {"ma at 180 degrees", "b.s1p", "# MHz S MA R 50\n7.0 0.5 90 ! comment\n7.1 0.333333333333 180\n", 7.1L, {{25, 0}},
+    {"ma with a comment",
+     "b.s1p",
+     "# MHz S MA R 50\n7.0 0.5 90 ! comment\n7.1 0.333333333333 180\n",
+     7.0L,
+     {{30, 40}},
+     1e-12L},
+    {"ma at 180 degrees",
+     "b.s1p",
+     "# MHz S MA R 50\n7.0 0.5 90 ! comment\n7.1 0.333333333333 180\n",
+     7.1L,
+     {{25, 0}},
      1e-9L},
-    {"db two-port, noise skipped", "line.s2p",
+    {"db two-port, noise skipped",
+     "line.s2p",
      "# kHz S DB R 50\n"
      "7000 -6.020599913 180 -1.249387366 -90 -1.249387366 -90 -6.020599913 180\n"
      "7000 1.5 0.3 45 0.4\n",
-     7.0L, {{0, 0}, {0, -Zc}, {0, -Zc}, {0, 0}}, 1e-7L},
+     7.0L,
+     {{0, 0}, {0, -Zc}, {0, -Zc}, {0, 0}},
+     1e-7L},
     {"z normalised in 1.x", "z.s1p", "# MHz Z RI R 50\n7.0 0.5 -0.5\n", 7.0L, {{25, -25}}, 1e-15L},
-    {"z in ohms in 2.0", "z.s1p",
-     "[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 1\n[Number of Frequencies] 1\n[Network Data]\n7.0 0.5 -0.5\n[End]\n",
-     7.0L, {{0.5L, -0.5L}}, 1e-15L},
+    {"z in ohms in 2.0",
+     "z.s1p",
+     "[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 1\n[Number of Frequencies] 1\n[Network Data]\n7.0 0.5 "
+     "-0.5\n[End]\n",
+     7.0L,
+     {{0.5L, -0.5L}},
+     1e-15L},
     {"y normalised in 1.x", "y.s1p", "# MHz Y RI R 50\n7.0 0.5 -0.5\n", 7.0L, {{50, 50}}, 1e-12L},
     {"z interpolated as z", "z.s1p", "# MHz Z RI R 1\n7 10 -20\n8 30 40\n", 7.25L, {{15, -5}}, 1e-12L},
     {"defaults: GHz S MA R 50", "d.s1p", "0.007 0.5 90\n", 7.0L, {{30, 40}}, 1e-12L},
-    {"decimal commas throughout", "c.s1p", "# MHz S MA R 50\n7,0 0,5 90\n7,1 0,333333333333 180\n", 7.0L, {{30, 40}},
+    {"decimal commas throughout",
+     "c.s1p",
+     "# MHz S MA R 50\n7,0 0,5 90\n7,1 0,333333333333 180\n",
+     7.0L,
+     {{30, 40}},
      1e-12L},
-    {"firmware style", "fw.s2p",
+    {"firmware style",
+     "fw.s2p",
      "!File created by an analyser's firmware\r\n!Date: today\r\n# Hz S RI R 50\r\n"
      "7000000 -0.200000 -0.400000 0.100000 0.000000 0 0 0 0\r\n"
      "7200000 0.200000 0.000000 0.100000 0.000000 0 0 0 0\r\n",
-     7.0L, {{25, -25}, {0, 0}, {7.5L, -2.5L}, {50, 0}}, 1e-12L},
-    {"pc program style", "pc.s1p",
+     7.0L,
+     {{25, -25}, {0, 0}, {7.5L, -2.5L}, {50, 0}},
+     1e-12L},
+    {"pc program style",
+     "pc.s1p",
      "! written by a PC program\n# HZ S RI R 50.0\n  7.0E6 -2.0000000000000001e-01 -4.0000000000000002E-01\n"
      "  7.2E+06 2.0000000000000001e-01 0.0\n",
-     7.0L, {{25, -25}}, 1e-12L},
-    {"3-port 1.x row by row over lines", "t.s3p",
-     "# GHz Z RI R 1\n1 11 0 12 0 13 0\n 21 0 22 0 23 0\n 31 0 32 0 33 0\n", 1000.0L,
-     {{11, 0}, {12, 0}, {13, 0}, {21, 0}, {22, 0}, {23, 0}, {31, 0}, {32, 0}, {33, 0}}, 0},
-    {"2.0 lower matrix", "t.s3p",
+     7.0L,
+     {{25, -25}},
+     1e-12L},
+    {"3-port 1.x row by row over lines",
+     "t.s3p",
+     "# GHz Z RI R 1\n1 11 0 12 0 13 0\n 21 0 22 0 23 0\n 31 0 32 0 33 0\n",
+     1000.0L,
+     {{11, 0}, {12, 0}, {13, 0}, {21, 0}, {22, 0}, {23, 0}, {31, 0}, {32, 0}, {33, 0}},
+     0},
+    {"2.0 lower matrix",
+     "t.s3p",
      "[Version] 2.0\n# GHz Z RI R 1\n[Number of Ports] 3\n[Number of Frequencies] 1\n[Matrix Format] Lower\n"
      "[Network Data]\n1 11 0\n21 0 22 0\n31 0 32 0 33 0\n",
-     1000.0L, {{11, 0}, {21, 0}, {31, 0}, {21, 0}, {22, 0}, {32, 0}, {31, 0}, {32, 0}, {33, 0}}, 0},
-    {"2.0 upper matrix", "t.s3p",
+     1000.0L,
+     {{11, 0}, {21, 0}, {31, 0}, {21, 0}, {22, 0}, {32, 0}, {31, 0}, {32, 0}, {33, 0}},
+     0},
+    {"2.0 upper matrix",
+     "t.s3p",
      "[Version] 2.0\n# GHz Z RI R 1\n[Number of Ports] 3\n[Number of Frequencies] 1\n[Matrix Format] upper\n"
      "[Network Data]\n1 11 0 12 0 13 0\n22 0 23 0\n33 0\n",
-     1000.0L, {{11, 0}, {12, 0}, {13, 0}, {12, 0}, {22, 0}, {23, 0}, {13, 0}, {23, 0}, {33, 0}}, 0},
-    {"2.0 two-port 12_21", "t.s2p",
+     1000.0L,
+     {{11, 0}, {12, 0}, {13, 0}, {12, 0}, {22, 0}, {23, 0}, {13, 0}, {23, 0}, {33, 0}},
+     0},
+    {"2.0 two-port 12_21",
+     "t.s2p",
      "[Version] 2.0\n# GHz Z RI\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Number of Frequencies] 1\n"
      "[Network Data]\n1 11 0 12 0 21 0 22 0\n",
-     1000.0L, {{11, 0}, {12, 0}, {21, 0}, {22, 0}}, 0},
-    {"2.0 two-port 21_12, data over lines", "t.s2p",
+     1000.0L,
+     {{11, 0}, {12, 0}, {21, 0}, {22, 0}},
+     0},
+    {"2.0 two-port 21_12, data over lines",
+     "t.s2p",
      "[VERSION] 2.0\n# GHz Z RI\n[Number of Ports] 2\n[Two-Port Data Order] 21_12\n[Number of Frequencies] 1\n"
      "[Reference] 50\n50\n[Network Data]\n1 11 0 21 0\n12 0 22 0\n[Noise Data]\n1 2 3 4 5\n[End]\n",
-     1000.0L, {{11, 0}, {12, 0}, {21, 0}, {22, 0}}, 0},
+     1000.0L,
+     {{11, 0}, {12, 0}, {21, 0}, {22, 0}},
+     0},
 };
 
 TEST(TouchstoneTest, ImpedancesOfSmallFiles)
@@ -111,16 +155,21 @@ TEST(TouchstoneTest, ImpedancesOfSmallFiles)
         ASSERT_TRUE(z.Ok()) << z.English.toStdString();
         ASSERT_EQ(z.Z.size(), c.z.size());
         for (size_t k = 0; k < c.z.size(); ++k) {
-            EXPECT_NEAR(static_cast<double>(z.Z[k].real()), static_cast<double>(c.z[k].real()), static_cast<double>(c.tol)) << k;
-            EXPECT_NEAR(static_cast<double>(z.Z[k].imag()), static_cast<double>(c.z[k].imag()), static_cast<double>(c.tol)) << k;
+            EXPECT_NEAR(static_cast<double>(z.Z[k].real()), static_cast<double>(c.z[k].real()),
+                        static_cast<double>(c.tol))
+                << k;
+            EXPECT_NEAR(static_cast<double>(z.Z[k].imag()), static_cast<double>(c.z[k].imag()),
+                        static_cast<double>(c.tol))
+                << k;
         }
     }
 }
 
 TEST(TouchstoneTest, TheNoiseBlockIsNotNetworkData)
 {
-    const TNetwork net = Read("line.s2p", "# kHz S DB R 50\n7000 -6 180 -1 -90 -1 -90 -6 180\n"
-                                          "7100 -6 180 -1 -90 -1 -90 -6 180\n7000 1.5 0.3 45 0.4\n7100 1.5 0.3 45 0.4\n");
+    const TNetwork net =
+        Read("line.s2p", "# kHz S DB R 50\n7000 -6 180 -1 -90 -1 -90 -6 180\n"
+                         "7100 -6 180 -1 -90 -1 -90 -6 180\n7000 1.5 0.3 45 0.4\n7100 1.5 0.3 45 0.4\n");
     EXPECT_EQ(net.Ports, 2);
     EXPECT_EQ(net.Frequencies, (std::vector<long double>{7e6L, 7.1e6L}));
 }
@@ -138,8 +187,9 @@ TEST(TouchstoneTest, ImpedanceProblems)
     EXPECT_TRUE(open.Z.empty());
     EXPECT_FALSE(open.Russian.isEmpty());
 
-    const TNetwork unequal = Read("u.s2p", "[Version] 2.0\n# GHz S RI\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
-                                           "[Number of Frequencies] 1\n[Reference] 50\n75\n[Network Data]\n1 0 0 0 0 0 0 0 0\n");
+    const TNetwork unequal =
+        Read("u.s2p", "[Version] 2.0\n# GHz S RI\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
+                      "[Number of Frequencies] 1\n[Reference] 50\n75\n[Network Data]\n1 0 0 0 0 0 0 0 0\n");
     EXPECT_EQ(unequal.References, (std::vector<long double>{50, 75}));
     EXPECT_EQ(ImpedanceAt(unequal, 1e9L).Problem, TImpedanceProblem::UnequalReference);
 }
@@ -180,8 +230,9 @@ const BadCase Bad[] = {
     {"nan", "a.s1p", "# Hz S RI R 50\n\n7000000 nan 0\n", TProblem::NotFinite, 3},
     {"inf", "a.s1p", "# Hz S RI R 50\n7000000 0 -inf\n", TProblem::NotFinite, 2},
     {"overflow", "a.s1p", "# Hz S RI R 50\n7000000 0 1e99999\n", TProblem::NotFinite, 2},
-    {"2.0 without option line", "a.s1p", "[Version] 2.0\n[Number of Ports] 1\n[Number of Frequencies] 1\n[Network Data]\n1 0 0\n",
-     TProblem::MissingOption, 4},
+    {"2.0 without option line", "a.s1p",
+     "[Version] 2.0\n[Number of Ports] 1\n[Number of Frequencies] 1\n[Network Data]\n1 0 0\n", TProblem::MissingOption,
+     4},
     {"H parameters", "a.s2p", "# MHz H MA R 50\n", TProblem::UnsupportedParameter, 1},
     {"G parameters", "a.s2p", "!x\n# g\n", TProblem::UnsupportedParameter, 2},
     {"unknown option word", "a.s1p", "# MHz S XY R 50\n", TProblem::BadOption, 1},
@@ -189,10 +240,15 @@ const BadCase Bad[] = {
     {"R of text", "a.s1p", "# MHz S MA R fifty\n", TProblem::NotANumber, 1},
     {"empty", "a.s1p", "", TProblem::Empty, 0},
     {"blanks only", "a.s1p", " \r\n\n", TProblem::Empty, 0},
-    {"binary garbage", "a.s1p", QByteArray("# MHz\n\x7f" "ELF\x02\x01\x00\x00", 14), TProblem::Binary, 2},
+    {"binary garbage", "a.s1p",
+     QByteArray("# MHz\n\x7f"
+                "ELF\x02\x01\x00\x00",
+                14),
+     TProblem::Binary, 2},
     {"frequencies fall", "a.s1p", "# MHz\n7 0.5 0\n6 0.5 0\n", TProblem::NotRising, 3},
     {"frequency repeated", "a.s1p", "# MHz\n7 0.5 0\n7 0.5 0\n", TProblem::NotRising, 3},
-    {"two-port repeats a network row", "a.s2p", "# MHz\n7 1 0 0 0 0 0 1 0\n7 1 0 0 0 0 0 1 0\n", TProblem::NotRising, 3},
+    {"two-port repeats a network row", "a.s2p", "# MHz\n7 1 0 0 0 0 0 1 0\n7 1 0 0 0 0 0 1 0\n", TProblem::NotRising,
+     3},
     {"noise row of 4 numbers", "a.s2p", "# MHz\n7 1 0 0 0 0 0 1 0\n7 1 2 3 4\n7 1 2 3\n", TProblem::WrongCount, 4},
     {"comma and point mixed", "a.s1p", "# MHz S MA R 50\n7,0 0.5 90\n", TProblem::MixedSeparators, 2},
     {"commas between fields", "a.s1p", "# MHz S MA R 50\n7,0.5,90\n", TProblem::MixedSeparators, 2},
@@ -203,9 +259,11 @@ const BadCase Bad[] = {
     {"2.0 data before [Network Data]", "a.s1p", V2 + "7 0.5 0\n", TProblem::MissingKeyword, 5},
     {"2.0 no [Network Data]", "a.s1p", V2, TProblem::MissingKeyword, 4},
     {"2.0 no [Number of Ports]", "a.s1p", "[Version] 2.0\n# MHz\n[Network Data]\n", TProblem::MissingKeyword, 3},
-    {"2.0 two-port without data order", "a.s2p", "[Version] 2.0\n# MHz\n[Number of Ports] 2\n[Number of Frequencies] 1\n[Network Data]\n",
-     TProblem::MissingKeyword, 5},
-    {"2.0 mixed mode", "a.s2p", "[Version] 2.0\n# MHz\n[Mixed-Mode Order] D2,1 C2,1\n", TProblem::UnsupportedParameter, 3},
+    {"2.0 two-port without data order", "a.s2p",
+     "[Version] 2.0\n# MHz\n[Number of Ports] 2\n[Number of Frequencies] 1\n[Network Data]\n", TProblem::MissingKeyword,
+     5},
+    {"2.0 mixed mode", "a.s2p", "[Version] 2.0\n# MHz\n[Mixed-Mode Order] D2,1 C2,1\n", TProblem::UnsupportedParameter,
+     3},
     {"version 3", "a.s1p", "[Version] 3.0\n", TProblem::BadVersion, 1},
     {"version after the option line", "a.s1p", "# MHz\n[Version] 2.0\n", TProblem::BadVersion, 2},
     {"keyword in a 1.x file", "a.s1p", "# MHz\n[Number of Ports] 1\n", TProblem::BadKeyword, 2},
@@ -229,8 +287,10 @@ TEST(TouchstoneTest, MalformedFiles)
 TEST(TouchstoneTest, MessagesNameTheFileAndLine)
 {
     const TReadOutcome r = ReadBytes("# Hz S RI R 50\n7000000 -0.2\n", QStringLiteral("a.s1p"));
-    EXPECT_EQ(EnglishMessage(r, QStringLiteral("'a.s1p'")).toStdString(), "'a.s1p', line 2: expected 3 numbers, found 2");
-    EXPECT_EQ(RussianMessage(r, QStringLiteral("a.s1p")), QStringLiteral("a.s1p, строка 2: ожидалось чисел: 3, найдено: 2"));
+    EXPECT_EQ(EnglishMessage(r, QStringLiteral("'a.s1p'")).toStdString(),
+              "'a.s1p', line 2: expected 3 numbers, found 2");
+    EXPECT_EQ(RussianMessage(r, QStringLiteral("a.s1p")),
+              QStringLiteral("a.s1p, строка 2: ожидалось чисел: 3, найдено: 2"));
     const TReadOutcome empty = ReadBytes("", QStringLiteral("a.s1p"));
     EXPECT_EQ(EnglishMessage(empty, QStringLiteral("a.s1p")).toStdString(), "a.s1p: the file is empty");
 }
@@ -267,8 +327,9 @@ TEST(TouchstoneTest, FuzzedFilesGiveAValueOrAMessage)
 {
     const std::pair<const char*, QByteArray> seeds[] = {
         {"a.s1p", "# Hz S RI R 50\r\n7000000 -0.2 -0.4\r\n7200000 0.2 0\r\n"},
-        {"b.s2p", "# kHz S DB R 50\n7000 -6.02 180 -1.25 -90 -1.25 -90 -6.02 180\n7100 -6 170 -1.2 -80 -1.2 -80 -6 170\n"
-                  "7000 1.5 0.3 45 0.4\n"},
+        {"b.s2p",
+         "# kHz S DB R 50\n7000 -6.02 180 -1.25 -90 -1.25 -90 -6.02 180\n7100 -6 170 -1.2 -80 -1.2 -80 -6 170\n"
+         "7000 1.5 0.3 45 0.4\n"},
         {"c.s3p", "# GHz Z RI R 1\n1 11 0 12 0 13 0\n 21 0 22 0 23 0\n 31 0 32 0 33 0\n"},
         {"d.s2p", "[Version] 2.0\n# MHz Y MA\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
                   "[Number of Frequencies] 2\n[Reference] 50 50\n[Matrix Format] Lower\n[Network Data]\n"
