@@ -254,6 +254,9 @@ TEST(ArrayFigures, HandWorkedArrays)
         // At 60 degrees elevation the spacing looks half as long:
         // P(0) = 2 + 2 cos 45, P(180) = 2 - 2 cos 45, P(90) = 2.
         {"pair 90 at 60 up", &Pair, {0, -90}, 60.0, 2.323, 7.66, 2.323, 0.0},
+        // Broadside: two equal maxima, the first (90) is the one reported;
+        // input 2 R11 + 2 R12, so 4 * 36.54 / 113.84.
+        {"pair in phase", &Pair, {0, 0}, 0.0, 1.085, 0.0, 0.0, 90.0},
         {"four-square 90", &Square, {0, -90, -90, -180}, 0.0, 5.557, 25.22, 12.61, 45.0},
         {"four-square 117", &Square, {0, -117, -117, -234}, 0.0, 6.736, 88.17, 14.99, 45.0},
     };
