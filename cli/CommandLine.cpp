@@ -8,6 +8,7 @@
 #include "Output.h"
 #include "Quoting.h"
 #include "TableOutput.h"
+#include "TouchstoneCommand.h"
 
 #include "session/SessionTable.h"
 #include "search/ProfilePositions.h"
@@ -170,6 +171,14 @@ int TCommandLine::Execute(const QStringList& args)
         }
         if (!IsCommand(command))
             throw EUsage("unknown command " + Quoted(command) + " (try --help)");
+        // A measured network, not a design: its own options.
+        if (command == QStringLiteral("touchstone")) {
+            if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+                m_out << CommandHelp(command);
+                return ExitOk;
+            }
+            return TouchstoneCommand(args.mid(1), m_out);
+        }
 
         bool help = false;
         QStringList files;

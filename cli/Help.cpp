@@ -18,6 +18,7 @@ const char* const General =
     "  solve    every junction over the whole wavelength, ranked\n"
     "  cutlist  the cable to cut for each checked row at its present length\n"
     "  drive    the elements' drive impedances from self and mutual impedances\n"
+    "  touchstone  the impedances of a measured network (a Touchstone file)\n"
     "\n"
     "'orvet-duna-cli COMMAND --help' describes a command and its options.\n"
     "Exit status: 0 success, 1 no solution (search, solve), 2 bad usage or bad input.\n"
@@ -124,7 +125,25 @@ const std::map<QString, const char*> Commands = {
      "given here come from the design file's \"drive\" section.\n"
      "Every element needs its self impedance and every pair its mutual one. Under\n"
      "'--separator ,' separate R and X with ';'.\n"},
+    {QStringLiteral("touchstone"),
+     "Usage: orvet-duna-cli touchstone FILE --freq MHZ [--format text|csv|json] [--separator .|,]\n"
+     "The impedances of a network measured by a vector network analyser, read\n"
+     "from a Touchstone file (version 1.x, named .s1p, .s2p, ..., or 2.0) holding\n"
+     "S, Y or Z parameters: R and X in ohms of each port and, for two ports and\n"
+     "more, of the whole Z matrix. Between measured frequencies the parameters\n"
+     "are interpolated linearly; outside the measured range there is no answer.\n"
+     "S parameters need one real reference resistance for every port.\n"
+     "  --freq MHZ              the frequency in MHz\n"
+     "  --format text|csv|json  default text; CSV holds the ports of a one-port,\n"
+     "                          else the matrix (i, j, R, X)\n"
+     "  --separator .|,         the decimal separator of --freq and of the output\n"
+     "                          (default: the system's)\n"
+     "A bad file or frequency is one line on stderr naming the file, the line\n"
+     "and the problem; exit status 2.\n"},
 };
+
+// Commands that read no design, so the design options are not theirs.
+bool ReadsDesign(const QString& command) { return command != QStringLiteral("touchstone"); }
 
 } // namespace
 
@@ -132,6 +151,9 @@ std::string GeneralHelp() { return General; }
 
 bool IsCommand(const QString& command) { return Commands.count(command) > 0; }
 
-std::string CommandHelp(const QString& command) { return std::string(Commands.at(command)) + DesignOptions; }
+std::string CommandHelp(const QString& command)
+{
+    return std::string(Commands.at(command)) + (ReadsDesign(command) ? DesignOptions : "");
+}
 
 } // namespace Duna::Cli

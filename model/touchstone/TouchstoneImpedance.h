@@ -1,0 +1,31 @@
+// The impedance matrix of a measured network at one frequency: the S, Z or
+// Y values interpolated linearly (real and imaginary parts) between the two
+// measured points around it, then made Z. No extrapolation: a frequency
+// outside the measured range is a problem, as is a network that has no
+// impedance matrix there (I - S or Y singular: an open circuit).
+#pragma once
+
+#include "touchstone/TouchstoneNetwork.h"
+
+namespace Duna::Touchstone {
+
+enum class TImpedanceProblem { None, OutOfRange, NoImpedance, UnequalReference };
+
+struct TImpedanceOutcome {
+    TImpedanceProblem Problem = TImpedanceProblem::None;
+    QString English;
+    QString Russian;
+    // Ports x Ports, row by row, ohms.
+    std::vector<TComplexL> Z;
+
+    bool Ok() const { return Problem == TImpedanceProblem::None; }
+};
+
+// hz: the frequency in Hz.
+TImpedanceOutcome ImpedanceAt(const TNetwork& network, long double hz);
+
+// The inverse of an n x n matrix (row by row) by Gauss-Jordan elimination
+// with partial pivoting; empty when a pivot is zero.
+std::vector<TComplexL> Inverse(std::vector<TComplexL> m, int n);
+
+} // namespace Duna::Touchstone

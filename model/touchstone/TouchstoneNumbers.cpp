@@ -1,0 +1,60 @@
+#include "touchstone/TouchstoneNumbers.h"
+
+#include <charconv>
+#include <limits>
+
+namespace Duna::Touchstone::Detail {
+
+QList<TLine> SplitLines(const QByteArray& bytes)
+{
+    QList<TLine> lines;
+    int number = 0;
+    for (QByteArray text : bytes.split('\n')) {
+        ++number;
+        if (const qsizetype bang = text.indexOf('!'); bang >= 0)
+            text.truncate(bang);
+        text = text.trimmed(); // also the '\r' of CRLF
+        if (!text.isEmpty())
+            lines.push_back({number, text});
+    }
+    return lines;
+}
+
+int FirstBinaryLine(const QByteArray& bytes)
+{
+    int line = 1;
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == '\n')
+            ++line;
+        else if ((u < 0x20 && u != '\t' && u != '\r' && u != '\f') || u == 0x7f)
+            return line;
+    }
+    return 0;
+}
+
+QList<QByteArray> Fields(const QByteArray& text) { return text.simplified().split(' '); }
+
+std::optional<long double> ParseNumber(QByteArray field, bool comma)
+{
+    if (comma)
+        field.replace(',', '.');
+    // from_chars refuses a leading '+', which instruments do write.
+    const char* begin = field.constData();
+    const char* end = begin + field.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    if (begin == end || (*begin == '-' && begin + 1 != end && begin[1] == '+'))
+        return std::nullopt;
+    long double value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ptr != end)
+        return std::nullopt;
+    if (ec == std::errc::result_out_of_range)
+        return std::numeric_limits<long double>::infinity();
+    if (ec != std::errc())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace Duna::Touchstone::Detail
