@@ -25,9 +25,10 @@ using Eval::TParallelTexts;
 using Eval::TRowTexts;
 using Eval::TSearchAnswer;
 
-// Reads every row's texts in the window's order (row by row: magnitude,
-// phase, R, X, Z0). A text that does not convert throws
-// Platform::EConvertError. Only active rows can be checked.
+// Runs "OK" over the design's texts (Calculate, without the button's length
+// reset), then puts back its lengths, ranges, fine steps and unchecked rows.
+// A text that does not convert throws Platform::EConvertError. Only active
+// rows can be checked.
 TSession OpenSession(const Design::TDesign& design);
 
 struct TRowView {
