@@ -454,17 +454,13 @@ void TForm1::CreateLenLabels()
     }
 }
 
-// Reads row r's texts into its drive, load and line impedance, in the order
-// magnitude, phase, R, X, Z0. A text that does not convert stops the command
-// there; what was complete before it stays.
-void TForm1::ReadRowInputs(int r)
+// Row r's input texts as typed, in the order Calculate reads them.
+Eval::TRowInputTexts TForm1::RowInputTexts(int r) const
 {
-    TFormState& s = *m_state;
-    Eval::ReadRowInputs({RowEdit(r, DriveMagEdit)->Text(), RowEdit(r, DrivePhaseEdit)->Text(),
-                         RowEdit(r, REdit)->Text(), RowEdit(r, XEdit)->Text(), Z0BoxOf(r)->Text()},
-                        DecimalSeparator(), s.FeedRows[r], s.LineZ0[r]);
+    return {RowEdit(r, DriveMagEdit)->Text(), RowEdit(r, DrivePhaseEdit)->Text(), RowEdit(r, REdit)->Text(),
+            RowEdit(r, XEdit)->Text(), Z0BoxOf(r)->Text()};
 }
 
-bool TForm1::RowActive(int r) const { return m_state->FeedRows[r].Drive.Modulus != 0.0L; }
+bool TForm1::RowActive(int r) const { return m_state->Active(r); }
 
 } // namespace Duna

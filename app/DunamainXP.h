@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "FormState.h"
 #include "SideWindows.h"
+#include "eval/RowTexts.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -59,7 +60,7 @@ public:
     void CreateRangeLabels();
     void CreateLenLabels();
     bool DecimalCommaProbe();
-    void ReadRowInputs(int r);
+    Eval::TRowInputTexts RowInputTexts(int r) const;
     bool RowActive(int r) const;
 
     // ---- design files (design/DesignCommands.cpp)
@@ -125,7 +126,6 @@ public:
     void TB1Change(QObject* Sender);
     void Sc2Click(QObject* Sender);
     void Sc1Click(QObject* Sender);
-    void ApplyLenRange(int r);
     long double LengthForPosition(int r, int p) const;
     int PositionForLength(int r) const;
     void SpinButton1DownClick(QObject* Sender);

@@ -5,7 +5,7 @@
 
 #include "FeedTypes.h"
 #include "Ui.h"
-#include "search/SearchWindows.h"
+#include "session/Session.h"
 
 #include <QString>
 
@@ -26,36 +26,20 @@ class QImage;
 
 namespace Duna {
 
-struct TFormState {
-    std::array<TFeedRow, RowCount + 1> FeedRows{};
-    std::array<TComplex, RowCount + 1> LineZ0{};
-    std::array<long double, RowCount + 1> LineLen{};
-    std::array<long double, RowCount + 1> LenMin{};
-    std::array<long double, RowCount + 1> LenMax{};
-    std::array<long double, RowCount + 1> LenStep{};
-    std::array<int32_t, RowCount + 1> FineCount{};
-    std::array<std::array<TComplex, LociPoints>, RowCount + 1> Loci{};
-    std::array<TProfileRow, RowCount + 1> Profile{};
-    double MaxRe = 0.0;
-    double MaxIm = 0.0;
+// The table's state is the session's (FeedRows, LineLen, the loci, the
+// profiles, the mode, the search settings, Calculated, ColouredBy...); the
+// window adds what belongs to its picture and its controls.
+struct TFormState : Session::TSession {
+    Session::TSession& Table() { return *this; }
+    const Session::TSession& Table() const { return *this; }
+
     double DiagramScale = 1.0;
     double BaseScale = 1.0;
     int32_t VectorTipX = 0;
     int32_t VectorTipY = 0;
     int32_t MouseReadX = 0;
     int32_t MouseReadY = 0;
-    bool CurrentMode = false;
-    bool LenAsFraction = false;
-    bool InputsChanged = false;
-    // A recalculation without "OK" has read inputs the profile table was not
-    // built from; the search builds it again before it reads it.
-    bool ProfileStale = false;
     bool StartingUp = true;
-    int32_t CheckedCount = 0;
-    int32_t SearchWindow = Eval::DefaultSearchWindow;
-    bool SearchRunning = false;
-    double Tolerance = 0.0;
-    double ToleranceEnd = 0.0;
     std::array<Platform::TColor, 8> DevColors{}; // 1..7
     bool DecimalComma = false;
     QString ReportFileName;
@@ -70,13 +54,6 @@ struct TFormState {
     std::array<Platform::TLabel*, RowCount + 1> LenLabels{};
     Platform::TMImage* DiagramImage = nullptr;
     QImage* DiagramBitmap = nullptr;
-
-    // The row the E and jE cells' colours were measured from: the active
-    // row whose evaluation coloured them last (0: none yet).
-    int ColouredBy = 0;
-    // OK has calculated the table with row 1 active; Reset clears it. The
-    // Search button is enabled by the same rule.
-    bool Calculated = false;
 };
 
 // Row colours: red, blue, green, fuchsia.

@@ -1,7 +1,7 @@
 #include "ArrayCommands.h"
 #include "CommandLine.h"
 
-#include "eval/FeedSession.h"
+#include "session/SessionTable.h"
 #include "search/ProfilePositions.h"
 
 #include "cutlist/CutLengths.h"
@@ -171,9 +171,9 @@ int SolveCommand(const TOptions& o, std::ostream& out)
                           o.Design.CutListSettings != CutList::DefaultSettings(o.Design.Separator);
     const CutList::TCutListSettings cut = CutListSettingsFor(o.Design, o);
 
-    const Eval::TFeedSession session = Eval::OpenSession(o.Design);
+    const Session::TSession session = Session::OpenSession(o.Design);
     CheckedView(session, o.Separator); // what "OK" shows first
-    const Eval::TSolveAnswer answer = Eval::SolveSession(session);
+    const Session::TSolveAnswer answer = Session::SolveSession(session);
     if (answer.Rows.size() < 2)
         throw EUsage("solutions need at least two checked rows");
     std::vector<Solver::TSolution> solutions = answer.Solutions;
@@ -255,7 +255,7 @@ int SolveCommand(const TOptions& o, std::ostream& out)
 int CutListCommand(const TOptions& o, std::ostream& out)
 {
     const CutList::TCutListSettings settings = CutListSettingsFor(o.Design, o);
-    const Eval::TFeedSession session = Eval::OpenSession(o.Design);
+    const Session::TSession session = Session::OpenSession(o.Design);
     CheckedView(session, o.Separator);
     CutList::TLineStates lines{};
     for (int r = 1; r <= RowCount; ++r)

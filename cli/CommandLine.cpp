@@ -10,7 +10,7 @@
 #include "TableOutput.h"
 #include "TouchstoneCommand.h"
 
-#include "eval/FeedSession.h"
+#include "session/SessionTable.h"
 #include "search/ProfilePositions.h"
 #include "eval/RowTexts.h"
 #include "search/SearchWindows.h"
@@ -236,14 +236,14 @@ int TCommandLine::Run(const TOptions& o, std::ostream& out)
 
 int TCommandLine::Table(const TOptions& o, std::ostream& out)
 {
-    const Eval::TFeedSession session = Eval::OpenSession(o.Design);
+    const Session::TSession session = Session::OpenSession(o.Design);
     out << FormatTable(CheckedView(session, o.Separator), o.Format, o.Separator);
     return ExitOk;
 }
 
 int TCommandLine::Loci(const TOptions& o, std::ostream& out)
 {
-    const Eval::TFeedSession session = Eval::OpenSession(o.Design);
+    const Session::TSession session = Session::OpenSession(o.Design);
     CheckedView(session, o.Separator);
     TTable t;
     t.Columns = {QStringLiteral("row"), QStringLiteral("k"), QStringLiteral("length"), QStringLiteral("Re"),
@@ -251,7 +251,7 @@ int TCommandLine::Loci(const TOptions& o, std::ostream& out)
     for (int r = 1; r <= RowCount; ++r) {
         if (!session.Active(r))
             continue;
-        const auto locus = Eval::RowLocus(session, r);
+        const auto locus = Session::RowLocus(session, r);
         for (int k = 0; k < LociPoints; ++k)
             t.Rows.push_back({r, k, TFixed{static_cast<double>(Eval::LocusLength(k)), 2}, static_cast<double>(locus[k].Re),
                               static_cast<double>(locus[k].Im)});
@@ -262,7 +262,7 @@ int TCommandLine::Loci(const TOptions& o, std::ostream& out)
 
 int TCommandLine::Profile(const TOptions& o, std::ostream& out)
 {
-    const Eval::TFeedSession session = Eval::OpenSession(o.Design);
+    const Session::TSession session = Session::OpenSession(o.Design);
     CheckedView(session, o.Separator);
     TTable t;
     t.Columns = {QStringLiteral("row"), QStringLiteral("k"), QStringLiteral("length"), QStringLiteral("Re"),
@@ -271,7 +271,7 @@ int TCommandLine::Profile(const TOptions& o, std::ostream& out)
     for (int r = 1; r <= RowCount; ++r) {
         if (!session.Active(r))
             continue;
-        Eval::RowProfile(session, r, *profile);
+        Session::RowProfile(session, r, *profile);
         for (int k = 0; k < ProfilePoints; ++k)
             t.Rows.push_back({r, k, TFixed{static_cast<double>(Eval::PositionLength(k)), 4}, static_cast<double>((*profile)[k].Re),
                               static_cast<double>((*profile)[k].Im)});
@@ -282,11 +282,11 @@ int TCommandLine::Profile(const TOptions& o, std::ostream& out)
 
 int TCommandLine::Search(const TOptions& o, std::ostream& out)
 {
-    Eval::TFeedSession session = Eval::OpenSession(o.Design);
+    Session::TSession session = Session::OpenSession(o.Design);
     CheckedView(session, o.Separator); // what "OK" and the lengths show first
     const int item = o.Range.value_or(session.ToleranceItem);
     const int window = o.Window.value_or(session.SearchWindow);
-    const Eval::TSearchAnswer answer = Eval::SearchSession(session, item, window, o.Separator);
+    const Eval::TSearchAnswer answer = Session::SearchSession(session, item, window, o.Separator);
     switch (answer.Outcome) {
     case Eval::TSearchOutcome::TooFewRows:
         throw EUsage("the search needs at least two checked rows");

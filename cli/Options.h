@@ -7,7 +7,7 @@
 #include "Quoting.h"
 
 #include "design/Design.h"
-#include "eval/FeedSession.h"
+#include "session/SessionTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,6 +49,6 @@ struct TOptions {
 
 // The table as the window shows it after "OK" and the lengths; throws
 // EUsage where the window would compute nothing or stop at its guard.
-Eval::TTableView CheckedView(const Eval::TFeedSession& session, char sep);
+Session::TTableView CheckedView(const Session::TSession& session, char sep);
 
 } // namespace Duna::Cli

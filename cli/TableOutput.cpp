@@ -28,7 +28,7 @@ const TNamedText RowTexts[] = {
 
 double Degrees(long double radians) { return static_cast<double>(radians * 180.0L / XMat::Pi); }
 
-std::string Text(const Eval::TTableView& view, char sep, const std::optional<QString>& tolerance)
+std::string Text(const Session::TTableView& view, char sep, const std::optional<QString>& tolerance)
 {
     TTable t;
     for (const TNamedText& n : RowTexts)
@@ -52,7 +52,7 @@ std::string Text(const Eval::TTableView& view, char sep, const std::optional<QSt
     return out + "\n" + TextTable(parallel, sep);
 }
 
-std::string Csv(const Eval::TTableView& view, char sep, const std::optional<QString>& tolerance)
+std::string Csv(const Session::TTableView& view, char sep, const std::optional<QString>& tolerance)
 {
     TTable t;
     t.Columns = {RowKey,
@@ -89,11 +89,11 @@ std::string Csv(const Eval::TTableView& view, char sep, const std::optional<QStr
     return CsvTable(t, sep);
 }
 
-std::string Json(const Eval::TTableView& view, char sep, const std::optional<QString>& tolerance)
+std::string Json(const Session::TTableView& view, char sep, const std::optional<QString>& tolerance)
 {
     QJsonArray rows;
     for (int r = 1; r <= RowCount; ++r) {
-        const Eval::TRowView& v = view.Rows[r];
+        const Session::TRowView& v = view.Rows[r];
         if (!v.Checked)
             continue;
         const Eval::TRowTexts& x = v.Texts;
@@ -141,7 +141,7 @@ QString MachineNumber(const QString& text, char sep)
     return t;
 }
 
-std::string FormatTable(const Eval::TTableView& view, TFormat format, char sep, const std::optional<QString>& tolerance)
+std::string FormatTable(const Session::TTableView& view, TFormat format, char sep, const std::optional<QString>& tolerance)
 {
     switch (format) {
     case TFormat::Json:
@@ -154,13 +154,13 @@ std::string FormatTable(const Eval::TTableView& view, TFormat format, char sep, 
     return Text(view, sep, tolerance);
 }
 
-Eval::TTableView CheckedView(const Eval::TFeedSession& session, char sep)
+Session::TTableView CheckedView(const Session::TSession& session, char sep)
 {
-    if (!session.Calculated())
+    if (!session.Calculated)
         throw EUsage("row 1 has no drive: the window computes nothing until row 1 has one");
-    Eval::TTableView view;
+    Session::TTableView view;
     try {
-        view = Eval::ShowTable(session, sep);
+        view = Session::ShowTable(session, sep);
     } catch (const XMat::EMathError& e) {
         // Name the row: the first whose line formula fails, at "OK" (length
         // 0) or at its length, as the window evaluates them.

@@ -9,7 +9,7 @@
 
 #include "Output.h"
 
-#include "eval/FeedSession.h"
+#include "session/SessionTable.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@
 namespace Duna::Cli {
 
 // tolerance: the text of the search's solution, when there is one.
-std::string FormatTable(const Eval::TTableView& view, TFormat format, char sep,
+std::string FormatTable(const Session::TTableView& view, TFormat format, char sep,
                         const std::optional<QString>& tolerance = std::nullopt);
 
 // A number text of the window as a machine field under sep: no padding and

@@ -5,12 +5,15 @@
 #include "numbers/NumberText.h"
 #include "length/PendingChange.h"
 #include "eval/RowTexts.h"
+#include "session/Calculate.h"
+#include "session/Reset.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace Duna {
 
@@ -41,121 +44,127 @@ void SelectOffendingBox(TForm1& form, int r, std::initializer_list<TRowColumn> c
     }
 }
 
+// The window's part of "OK": its boxes (whose handler runs at once when
+// code changes them), the hints, the picture and the length controls.
+class TWindowCalculate : public Session::ICalculateSteps {
+public:
+    explicit TWindowCalculate(TForm1& form) : m_form(form), m_s(form.State()) {}
+
+    void Recount(Session::TSession&) override { m_form.ScbClick(nullptr); }
+    void Unreadable(int r) override
+    {
+        SelectOffendingBox(m_form, r, {DriveMagEdit, DrivePhaseEdit, REdit, XEdit, Z0Box});
+    }
+    void RowActivated(Session::TSession&, int r) override
+    {
+        m_s.RowChecks[r]->SetChecked(true);
+        m_s.RowChecks[r]->setEnabled(true);
+        m_form.ScanBtn->setEnabled(true);
+    }
+    void RowDeactivated(Session::TSession&, int r) override
+    {
+        m_s.RowChecks[r]->SetChecked(false);
+        m_s.RowChecks[r]->setEnabled(false);
+    }
+    void MagnitudeHint(int r, const std::optional<QString>& hint) override
+    {
+        TEdit* mag = m_form.RowEdit(r, DriveMagEdit);
+        if (hint)
+            mag->SetHint(*hint);
+        mag->SetShowHint(hint.has_value());
+    }
+    void LociComputed() override
+    {
+        m_form.AutoScaleDiagram();
+        m_form.TrackBar1->SetPosition(10);
+        m_form.DrawLoci();
+    }
+    void LengthControlsReset(int r) override
+    {
+        m_s.MinArrows[r]->SetPosition(0);
+        m_s.MaxArrows[r]->SetPosition(10);
+        m_s.LenBars[r]->SetPosition(0);
+    }
+    void SliderMoved(Session::TSession&, int r) override { m_form.TB1Change(m_s.LenBars[r]->Native()); }
+
+private:
+    TForm1& m_form;
+    TFormState& m_s;
+};
+
 } // namespace
 
 void TForm1::Button1Click(QObject* Sender)
 {
-    TFormState& s = *m_state;
-    ScbClick(nullptr);
+    std::array<Eval::TRowInputTexts, RowCount + 1> inputs;
     for (int r = 1; r <= RowCount; ++r)
-        for (TComplex& p : s.Loci[r])
-            p = ComplexMake(0, 0, 0, 0);
-    for (int r = 1; r <= RowCount; ++r) {
-        try {
-            ReadRowInputs(r);
-        } catch (const EConvertError&) {
-            SelectOffendingBox(*this, r, {DriveMagEdit, DrivePhaseEdit, REdit, XEdit, Z0Box});
-            throw;
-        }
-    }
-    s.MaxRe = 0;
-    s.MaxIm = 0;
-    int activeCount = 0;
-
-    for (int r = 1; r <= RowCount; ++r) {
-        TEdit* mag = RowEdit(r, DriveMagEdit);
-        if (RowActive(r)) {
-            // Checking the box from code runs its handler at once, which
-            // evaluates every row with the state of this moment.
-            s.RowChecks[r]->SetChecked(true);
-            s.RowChecks[r]->setEnabled(true);
-            ScanBtn->setEnabled(true);
-            s.Calculated = true;
-            ++activeCount;
-            if (s.CurrentMode) {
-                mag->SetShowHint(false);
-            } else {
-                const TComplex I = XMat::PhaseDiffDeg(s.FeedRows[r].Drive, s.FeedRows[r].Load);
-                mag->SetHint(QStringLiteral("I=") + FormatText(3, 2, I.Modulus) + QStringLiteral("   /_") +
-                             FormatText(3, 2, I.Phase));
-                mag->SetShowHint(true);
-            }
-        } else {
-            mag->SetShowHint(false);
-            s.RowChecks[r]->SetChecked(false);
-            s.RowChecks[r]->setEnabled(false);
-        }
-        if (activeCount == 0)
-            return; // row 1 is not active: no locus, scale or reset
-        if (RowActive(r))
-            Eval::ComputeLocus(s.FeedRows[r], s.LineZ0[r], s.CurrentMode, s.Loci[r], s.MaxRe, s.MaxIm);
-    }
-
-    AutoScaleDiagram();
-    TrackBar1->SetPosition(10);
-    DrawLoci();
-
-    if (Sender == nullptr)
-        return;
-    // This Calculate has read every row, so a Z0 change or drive-mode switch
-    // still pending is taken up already; the length resets below must not
-    // recalculate again and re-evaluate rows at the lengths they are about
-    // to leave.
-    s.InputsChanged = false;
-    for (int r = 1; r <= RowCount; ++r) {
-        s.MinArrows[r]->SetPosition(0);
-        s.MaxArrows[r]->SetPosition(10);
-        s.LenBars[r]->SetPosition(0);
-        s.FineCount[r] = 0;
-        TB1Change(s.LenBars[r]->Native());
-    }
-    BuildProfile();
+        inputs[r] = RowInputTexts(r);
+    TWindowCalculate steps(*this);
+    Session::Calculate(m_state->Table(), inputs, DecimalSeparator(), Sender != nullptr, steps);
 }
 
 void TForm1::EZWChange(QObject*) { m_state->InputsChanged = true; }
 
+namespace {
+
+// The window's part of Reset: its cells, colours and Z0 boxes, its boxes
+// (whose handler runs at once when code clears them), labels and sliders.
+class TWindowReset : public Session::IResetSteps {
+public:
+    explicit TWindowReset(TForm1& form) : m_form(form), m_s(form.State()) {}
+
+    void RowCleared(int r) override
+    {
+        for (int col = DriveMagEdit; col <= LenEdit; ++col)
+            m_form.RowEdit(r, static_cast<TRowColumn>(col))->SetText(QStringLiteral("0"));
+        WhiteDeviationCells(r);
+        m_form.Z0BoxOf(r)->SetItemIndex(2);
+    }
+    void RowUnchecked(Session::TSession&, int r) override { m_s.RowChecks[r]->SetChecked(false); }
+    void SliderReset(int r) override { m_s.LenBars[r]->SetPosition(m_s.Slider[r]); }
+    void RowTextsCleared(int r) override
+    {
+        for (TRowColumn col : {EEdit, JEEdit, SWREdit, RtrEdit, XtrEdit, LenEdit})
+            m_form.RowEdit(r, col)->SetText(m_s.Cells[r][col]);
+        WhiteDeviationCells(r);
+        m_form.RowEdit(r, EEdit)->SetHint(m_s.EHint[r]);
+    }
+    void SumsCleared() override
+    {
+        for (TStaticText* sum : {m_form.RSumm, m_form.XSum})
+            sum->SetCaption(QStringLiteral("0"));
+        for (TLabel* reading : {m_form.Xlb, m_form.YLb})
+            reading->SetCaption(QStringLiteral("0"));
+    }
+    // The arrows' handlers move the session's range when they move.
+    void RangeReset(Session::TSession&, int r) override
+    {
+        m_s.MinArrows[r]->SetPosition(0);
+        m_s.MaxArrows[r]->SetPosition(10);
+        m_s.LenLabels[r]->SetCaption(QStringLiteral("0,0000"));
+    }
+
+private:
+    void WhiteDeviationCells(int r)
+    {
+        for (TRowColumn col : {EEdit, JEEdit}) {
+            m_form.RowEdit(r, col)->SetColor(clWhite);
+            m_form.RowEdit(r, col)->SetFontColor(clBlack);
+        }
+    }
+
+    TForm1& m_form;
+    TFormState& m_s;
+};
+
+} // namespace
+
 void TForm1::ResButClick(QObject*)
 {
-    TFormState& s = *m_state;
     ScanBtn->setEnabled(false);
-    s.Calculated = false;
     TrackBar1->SetPosition(10);
-    for (int r = 1; r <= RowCount; ++r) {
-        for (int col = DriveMagEdit; col <= LenEdit; ++col)
-            RowEdit(r, static_cast<TRowColumn>(col))->SetText(QStringLiteral("0"));
-        for (TRowColumn col : {EEdit, JEEdit}) {
-            RowEdit(r, col)->SetColor(clWhite);
-            RowEdit(r, col)->SetFontColor(clBlack);
-        }
-        Z0BoxOf(r)->SetItemIndex(2);
-        s.RowChecks[r]->SetChecked(false);
-        s.LenBars[r]->SetPosition(0);
-        // Every point: a locus left half cleared would be drawn with a
-        // spoke into the centre when a box is checked again.
-        for (TComplex& p : s.Loci[r])
-            p = ComplexMake(0, 0, 0, 0);
-    }
-    // Unchecking the boxes above evaluated the rows from the inputs of the
-    // last Calculate, which are no longer on screen: the output cells of a
-    // cleared table read "0", as at start-up.
-    for (int r = 1; r <= RowCount; ++r) {
-        for (TRowColumn col : {EEdit, JEEdit, SWREdit, RtrEdit, XtrEdit, LenEdit})
-            RowEdit(r, col)->SetText(QStringLiteral("0"));
-        for (TRowColumn col : {EEdit, JEEdit}) {
-            RowEdit(r, col)->SetColor(clWhite);
-            RowEdit(r, col)->SetFontColor(clBlack);
-        }
-        RowEdit(r, EEdit)->SetHint(QString());
-    }
-    RSumm->SetCaption(QStringLiteral("0"));
-    XSum->SetCaption(QStringLiteral("0"));
-    Xlb->SetCaption(QStringLiteral("0"));
-    YLb->SetCaption(QStringLiteral("0"));
-    for (int r = 1; r <= RowCount; ++r) {
-        s.MinArrows[r]->SetPosition(0);
-        s.MaxArrows[r]->SetPosition(10);
-        s.LenLabels[r]->SetCaption(QStringLiteral("0,0000"));
-    }
+    TWindowReset steps(*this);
+    Session::Reset(m_state->Table(), steps);
     ClearDiagram();
     RowsChanged();
 }
@@ -206,9 +215,11 @@ void TForm1::ScbClick(QObject* Sender)
     if (Sender != nullptr && HandlerDepth::Current() <= 1)
         TakeUpPendingChange(*this, 0);
     int count = 0;
-    for (int i = 1; i <= RowCount; ++i)
-        if (s.RowChecks[i]->Checked())
+    for (int i = 1; i <= RowCount; ++i) {
+        s.Checked[i] = s.RowChecks[i]->Checked();
+        if (s.Checked[i])
             ++count;
+    }
     s.CheckedCount = count;
     for (int i = 1; i <= RowCount; ++i)
         s.LenBars[i]->setEnabled(s.RowChecks[i]->Checked());

@@ -7,6 +7,7 @@
 #include "numbers/NumberText.h"
 
 #include "eval/RowTexts.h"
+#include "session/RowTextsOps.h"
 
 #include <exception>
 
@@ -27,38 +28,34 @@ void TForm1::EvaluateRow(int a)
         return;
     }
 
-    // The texts come from the model; they are written in the order they were
-    // computed, the guard shown where a value does not fit, and a fault in
-    // the line formulas stops here with the earlier cells written.
-    // DigitBudget is called for its guard only: the decimals come with the
-    // texts.
+    // The session computes the texts and keeps them; the cells are written
+    // from there in the order they were computed, the guard shown where a
+    // value does not fit, and a fault in the line formulas stops here with
+    // the earlier cells written. DigitBudget is called for its guard only:
+    // the decimals come with the texts.
     Eval::TRowTexts t;
-    std::exception_ptr fault;
-    try {
-        Eval::FillRowTexts(s.FeedRows[a], s.LineZ0[a], s.LineLen[a], s.CurrentMode, DecimalSeparator(), t);
-    } catch (...) {
-        fault = std::current_exception();
-    }
+    const std::exception_ptr fault = Session::EvaluateRow(s, a, DecimalSeparator(), t);
+    const Session::TRowCells& c = s.Cells[a];
     if (t.Done >= Eval::StepLength)
-        RowEdit(a, LenEdit)->SetText(s.LenAsFraction ? t.LengthWavelengths : t.LengthDegrees);
+        RowEdit(a, LenEdit)->SetText(c[LenEdit]);
     if (t.Done >= Eval::StepE) {
         DigitBudget(5, t.W.Re);
-        RowEdit(a, EEdit)->SetText(t.E);
-        RowEdit(a, EEdit)->SetHint(t.EHint);
+        RowEdit(a, EEdit)->SetText(c[EEdit]);
+        RowEdit(a, EEdit)->SetHint(s.EHint[a]);
     }
     if (t.Done >= Eval::StepJE) {
         DigitBudget(5, t.W.Im);
-        RowEdit(a, JEEdit)->SetText(t.JE);
+        RowEdit(a, JEEdit)->SetText(c[JEEdit]);
     }
     if (t.Done >= Eval::StepSWR)
-        RowEdit(a, SWREdit)->SetText(t.SWR);
+        RowEdit(a, SWREdit)->SetText(c[SWREdit]);
     if (t.Done >= Eval::StepRtr) {
         DigitBudget(5, t.Zin.Re);
-        RowEdit(a, RtrEdit)->SetText(t.Rtr);
+        RowEdit(a, RtrEdit)->SetText(c[RtrEdit]);
     }
     if (t.Done >= Eval::StepXtr) {
         DigitBudget(5, t.Zin.Im);
-        RowEdit(a, XtrEdit)->SetText(t.Xtr);
+        RowEdit(a, XtrEdit)->SetText(c[XtrEdit]);
     }
     if (fault)
         std::rethrow_exception(fault);
@@ -88,8 +85,9 @@ void TForm1::ColourDeviations(int a)
     TFormState& s = *m_state;
     std::array<double, RowCount + 1> E{}, J{};
     for (int i = 1; i <= RowCount; ++i) {
-        E[i] = static_cast<double>(TextToFloat(RowEdit(i, EEdit)->Text()));
-        J[i] = static_cast<double>(TextToFloat(RowEdit(i, JEEdit)->Text()));
+        // The values as shown: the cells' texts, kept by the session.
+        E[i] = static_cast<double>(TextToFloat(s.Cells[i][EEdit]));
+        J[i] = static_cast<double>(TextToFloat(s.Cells[i][JEEdit]));
     }
     for (int i = 1; i <= RowCount; ++i) {
         int32_t dE = NotTakingPart;
@@ -114,8 +112,8 @@ void TForm1::ShowParallelImpedance()
     TFormState& s = *m_state;
     std::array<Eval::TParallelInput, RowCount + 1> rows{};
     for (int i = 1; i <= RowCount; ++i)
-        rows[i] = {RowEdit(i, DriveMagEdit)->Text(), s.RowChecks[i]->Checked(), RowEdit(i, RtrEdit)->Text(),
-                   RowEdit(i, XtrEdit)->Text()};
+        rows[i] = {RowEdit(i, DriveMagEdit)->Text(), s.RowChecks[i]->Checked(), s.Cells[i][RtrEdit],
+                   s.Cells[i][XtrEdit]};
     const Eval::TParallelTexts sum = Eval::ParallelImpedanceTexts(rows, DecimalSeparator(), DecimalSeparator());
     RSumm->SetCaption(sum.R);
     XSum->SetCaption(sum.X);

@@ -6,6 +6,8 @@
 #include "numbers/NumberText.h"
 #include "eval/RowTexts.h"
 #include "eval/SliderGrid.h"
+#include "session/LengthMoves.h"
+#include "session/RowTextsOps.h"
 
 #include <array>
 #include <limits>
@@ -98,7 +100,7 @@ void TForm1::TB1Change(QObject* Sender)
     auto* bar = ControlOf<TTrackBar>(Sender);
     const int r = bar->Tag;
     TakeUpPendingChange(*this, r);
-    s.LineLen[r] = LengthForPosition(r, bar->Position());
+    Session::MoveSlider(s, r, bar->Position());
     EvaluateRow(r);
 }
 
@@ -109,11 +111,9 @@ void TForm1::Sc2Click(QObject* Sender)
     const int r = arrow->Tag - 100;
     if (s.MinArrows[r]->Position() == s.MaxArrows[r]->Position())
         s.MinArrows[r]->SetPosition(s.MinArrows[r]->Position() - 1); // springs back, nested
-    const long double v = Eval::RangeEndOf(arrow->Position());
-    if (v < s.LenMax[r]) {
-        s.LenMin[r] = v;
+    if (Session::MoveLowerArrow(s, r, arrow->Position())) {
         s.RangeLabels[r]->SetCaption(FormatText(1, 1, s.LenMin[r] / 100.0L));
-        ApplyLenRange(r);
+        s.LenBars[r]->SetPosition(s.Slider[r]);
     }
 }
 
@@ -126,43 +126,33 @@ void TForm1::Sc1Click(QObject* Sender)
     const int r = arrow->Tag - 110;
     if (s.MaxArrows[r]->Position() == s.MinArrows[r]->Position())
         s.MaxArrows[r]->SetPosition(s.MaxArrows[r]->Position() + 1); // springs back, nested
-    const long double v = Eval::RangeEndOf(arrow->Position());
-    if (v > s.LenMin[r]) {
-        s.LenMax[r] = v;
+    if (Session::MoveUpperArrow(s, r, arrow->Position())) {
         s.RangeLabels[4 + r]->SetCaption(FormatText(1, 1, s.LenMax[r] / 100.0L));
-        ApplyLenRange(r);
+        s.LenBars[r]->SetPosition(s.Slider[r]);
     }
-}
-
-void TForm1::ApplyLenRange(int r)
-{
-    TFormState& s = *m_state;
-    s.LenStep[r] = Eval::LenStepBetween(s.LenMin[r], s.LenMax[r]);
-    s.LenBars[r]->SetPosition(PositionForLength(r));
 }
 
 namespace {
 
-// One click of a row's spin button, either half: the step is the model's,
+// One click of a row's spin button, either half: the step is the session's,
 // the handler takes up a pending change first and evaluates the row after.
-void FineStepClick(TForm1& form, int r, bool (*step)(Eval::TFineState&, long double))
+void FineStepClick(TForm1& form, int r, bool up)
 {
     TFormState& s = form.State();
     const bool recalculated = TakeUpPendingChange(form, r);
+    // The slider may have been put elsewhere from code (a design opened, a
+    // solution applied): the step starts where the slider is.
     const int p = s.LenBars[r]->Position();
-    Eval::TFineState at{p, s.FineCount[r], s.LineLen[r]};
-    const bool stepped = step(at, s.LenStep[r]);
-    s.FineCount[r] = at.FineCount;
-    if (!stepped) {
+    s.Slider[r] = p;
+    if (!Session::SpinStep(s, r, up)) {
         // At the end of the slider the length stays, but after a
         // recalculation the row must show the new inputs too.
         if (recalculated)
             form.EvaluateRow(r);
         return;
     }
-    if (at.Slider != p)
-        s.LenBars[r]->SetPosition(at.Slider);
-    s.LineLen[r] = at.LineLen;
+    if (s.Slider[r] != p)
+        s.LenBars[r]->SetPosition(s.Slider[r]);
     form.EvaluateRow(r);
 }
 
@@ -170,12 +160,12 @@ void FineStepClick(TForm1& form, int r, bool (*step)(Eval::TFineState&, long dou
 
 void TForm1::SpinButton1DownClick(QObject* Sender)
 {
-    FineStepClick(*this, TagOf(Sender) - 110, &Eval::FineStepDown);
+    FineStepClick(*this, TagOf(Sender) - 110, false);
 }
 
 void TForm1::SpinButton1UpClick(QObject* Sender)
 {
-    FineStepClick(*this, TagOf(Sender) - 110, &Eval::FineStepUp);
+    FineStepClick(*this, TagOf(Sender) - 110, true);
 }
 
 QString TForm1::LengthText(int r) const
@@ -187,10 +177,10 @@ QString TForm1::LengthText(int r) const
 void TForm1::LStClick(QObject*)
 {
     TFormState& s = *m_state;
-    s.LenAsFraction = !s.LenAsFraction;
+    Session::ToggleLengthUnit(s, DecimalSeparator());
     LSt->SetCaption(s.LenAsFraction ? QStringLiteral("L") : QStringLiteral("/ L"));
     for (int r = 1; r <= RowCount; ++r)
-        RowEdit(r, LenEdit)->SetText(LengthText(r));
+        RowEdit(r, LenEdit)->SetText(s.Cells[r][LenEdit]);
 }
 
 } // namespace Duna

@@ -1,8 +1,8 @@
 // The profile table and the equal-voltage search, as the window runs them.
 #include "DunamainXP.h"
-#include "search/ProfileBuilder.h"
-#include "search/SearchEngine.h"
 #include "eval/SearchPlan.h"
+#include "session/Calculate.h"
+#include "session/SessionSearch.h"
 #include "search/SearchWindows.h"
 #include "length/PendingChange.h"
 
@@ -17,10 +17,7 @@ using namespace Platform;
 
 void TForm1::BuildProfile()
 {
-    TFormState& s = *m_state;
-    for (int r = 1; r <= RowCount; ++r)
-        Search::BuildProfileRow(s.FeedRows[r], s.LineZ0[r], s.CurrentMode, s.Profile[r]);
-    s.ProfileStale = false;
+    Session::BuildProfiles(*m_state);
 }
 
 void TForm1::Button2Click(QObject*)
@@ -45,49 +42,17 @@ void TForm1::Button2Click(QObject*)
     } reEnable{ScanBtn};
     ScanLb->SetCaption(QString());
 
-    const Search::TToleranceRange range = Search::RangeForItem(ZCb->ItemIndex());
-    s.Tolerance = range.Start;
-    s.ToleranceEnd = range.End;
-
-    std::array<bool, RowCount + 1> checked{};
-    std::array<const TProfileRow*, RowCount + 1> profiles{};
-    for (int r = 1; r <= RowCount; ++r) {
-        checked[r] = s.RowChecks[r]->Checked();
-        profiles[r] = &s.Profile[r];
-    }
-    const Eval::TSearchPlan plan = Eval::PlanSearch(checked, profiles, s.LineLen, s.SearchWindow, ZCb->ItemIndex());
-
-    bool found = false;
-    QString toleranceText;
-    {
-        // Set while the tolerance steps run and the rows found are
-        // evaluated (they leave the result label alone); cleared on every
-        // way out, also when nothing is found or an evaluation fails.
-        struct EndRunning {
-            bool& running;
-            ~EndRunning() { running = false; }
-        } endRunning{s.SearchRunning};
-        if (s.Tolerance <= s.ToleranceEnd)
-            s.SearchRunning = true;
-        const Eval::TSearchAnswer answer =
-            Eval::SearchOutcome(plan, Search::FastSearch(plan.Input), DecimalSeparator());
-        s.Tolerance = answer.Tolerance;
-        found = answer.Outcome == Eval::TSearchOutcome::Found;
-        if (found) {
-            for (size_t n = 0; n < answer.Rows.size(); ++n) {
-                const int r = answer.Rows[n];
-                s.LineLen[r] = answer.Lengths[n];
-                s.LenBars[r]->SetPosition(PositionForLength(r));
-                EvaluateRow(r);
-            }
-            toleranceText = answer.ToleranceText;
-        }
-    }
-    if (!found) {
+    // Each row found is evaluated as soon as it has moved (the result label
+    // is left alone while the search runs).
+    const Eval::TSearchAnswer answer = Session::RunSearch(s, ZCb->ItemIndex(), DecimalSeparator(), [&](int r) {
+        s.LenBars[r]->SetPosition(s.Slider[r]);
+        EvaluateRow(r);
+    });
+    if (answer.Outcome != Eval::TSearchOutcome::Found) {
         ShowMessage(QStringLiteral("Решение при заданных параметрах не найдено."));
         return;
     }
-    ScanLb->SetCaption(toleranceText);
+    ScanLb->SetCaption(answer.ToleranceText);
 }
 
 void TForm1::N2001Click(QObject* Sender)

@@ -5,7 +5,9 @@
 #include "FormFixture.h"
 
 #include "CommandLine.h"
+#include "design/DesignFile.h"
 #include "design/DesignWindow.h"
+#include "session/SessionTable.h"
 #include "solutions/SolutionsWindow.h"
 
 #include <QAction>
@@ -164,6 +166,39 @@ TEST_P(CliDesignFileParity, TableSearchAndSolutionsAreTheOpenedWindows)
     ASSERT_EQ(status, Cli::ExitOk);
     EXPECT_EQ(search.value("tolerance").toString(), form->ScanLb->Caption());
     ExpectTable(search);
+}
+
+// The session the tool opens from the file against the window's after it
+// opened the same file: the rows read, the rows taking part, the lengths
+// and ranges bit for bit, the loci of "OK".
+TEST_P(CliDesignFileParity, TheToolsSessionIsTheOpenedWindows)
+{
+    const QString path = SaveAndReopen();
+    const Design::TReadOutcome read = Design::ReadDesignFile(path);
+    ASSERT_TRUE(read.Status == Design::TReadStatus::Ok) << read.Problem.toStdString();
+    const Session::TSession tool = Session::OpenSession(read.Design);
+    const Session::TSession& window = S().Table();
+    EXPECT_EQ(tool.CurrentMode, window.CurrentMode);
+    EXPECT_EQ(tool.CheckedCount, window.CheckedCount);
+    EXPECT_EQ(tool.MaxRe, window.MaxRe);
+    EXPECT_EQ(tool.MaxIm, window.MaxIm);
+    const auto same = [](const TComplex& a, const TComplex& b) {
+        return a.Re == b.Re && a.Im == b.Im && a.Modulus == b.Modulus && a.Phase == b.Phase;
+    };
+    for (int r = 1; r <= RowCount; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(tool.Checked[r], window.Checked[r]);
+        EXPECT_TRUE(same(tool.FeedRows[r].Drive, window.FeedRows[r].Drive));
+        EXPECT_TRUE(same(tool.FeedRows[r].Load, window.FeedRows[r].Load));
+        EXPECT_TRUE(same(tool.LineZ0[r], window.LineZ0[r]));
+        EXPECT_EQ(tool.LineLen[r], window.LineLen[r]);
+        EXPECT_EQ(tool.LenMin[r], window.LenMin[r]);
+        EXPECT_EQ(tool.LenMax[r], window.LenMax[r]);
+        EXPECT_EQ(tool.LenStep[r], window.LenStep[r]);
+        EXPECT_EQ(tool.FineCount[r], window.FineCount[r]);
+        for (int k = 0; k < LociPoints; ++k)
+            EXPECT_TRUE(same(tool.Loci[r][k], window.Loci[r][k])) << "point " << k;
+    }
 }
 
 std::string ParityName(const ::testing::TestParamInfo<std::tuple<char, size_t>>& info)

@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "eval/RowTexts.h"
+#include "session/SessionTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -185,6 +186,10 @@ protected:
             EXPECT_EQ(row.value(QStringLiteral("Xtr")).toString(), Text(r, XtrEdit));
             EXPECT_EQ(row.value(QStringLiteral("L_deg")).toString(), Text(r, LenEdit));
             EXPECT_EQ(row.value(QStringLiteral("length")).toDouble(), static_cast<double>(S().LineLen[r]));
+            // The window's cells are its session's texts.
+            for (TRowColumn col : {EEdit, JEEdit, SWREdit, RtrEdit, XtrEdit, LenEdit})
+                EXPECT_EQ(S().Cells[r][col], Text(r, col)) << "column " << col;
+            EXPECT_EQ(S().EHint[r], Cell(r, EEdit)->Hint());
         }
         EXPECT_EQ(n, rows.size()) << "the tool printed a row the window has unchecked";
         const QJsonObject parallel = json.value(QStringLiteral("parallel")).toObject();
@@ -217,6 +222,45 @@ TEST_P(ModelParityTest, SearchFindsWhatTheWindowFinds)
     ASSERT_EQ(status, Cli::ExitOk);
     EXPECT_EQ(json.value(QStringLiteral("tolerance")).toString(), form->ScanLb->Caption());
     ExpectSameTable(json);
+}
+
+// Equal in every part (the padding of the extended values aside).
+bool Same(const TComplex& a, const TComplex& b)
+{
+    return a.Re == b.Re && a.Im == b.Im && a.Modulus == b.Modulus && a.Phase == b.Phase;
+}
+
+// The window's session after "OK" against the one the tool opens from the
+// same texts: the same rows read, the same loci bit for bit, the same rows
+// taking part. Both come from the one Calculate; a second copy of it in
+// either would drift here first.
+TEST_P(ModelParityTest, TheToolsSessionIsTheWindowsAfterOk)
+{
+    EnterInWindow();
+    const ParityDesign& d = Design();
+    Design::TDesign design;
+    design.CurrentMode = !d.voltage;
+    design.Separator = Separator();
+    for (const RowIn& r : d.rows)
+        design.Rows[r.row] = {Num(r.mag), Num(r.phase), Num(r.r), Num(r.x), Num(r.z0), true};
+    for (int row : d.unchecked)
+        design.Rows[row].Checked = false;
+    const Session::TSession tool = Session::OpenSession(design);
+    const Session::TSession& window = S().Table();
+    EXPECT_EQ(tool.MaxRe, window.MaxRe);
+    EXPECT_EQ(tool.MaxIm, window.MaxIm);
+    EXPECT_EQ(tool.CheckedCount, window.CheckedCount);
+    for (int r = 1; r <= RowCount; ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        EXPECT_EQ(tool.Checked[r], window.Checked[r]);
+        EXPECT_EQ(tool.Checked[r], S().RowChecks[r]->Checked());
+        EXPECT_EQ(tool.Magnitudes[r], window.Magnitudes[r]);
+        EXPECT_TRUE(Same(tool.FeedRows[r].Drive, window.FeedRows[r].Drive));
+        EXPECT_TRUE(Same(tool.FeedRows[r].Load, window.FeedRows[r].Load));
+        EXPECT_TRUE(Same(tool.LineZ0[r], window.LineZ0[r]));
+        for (int k = 0; k < LociPoints; ++k)
+            EXPECT_TRUE(Same(tool.Loci[r][k], window.Loci[r][k])) << "point " << k;
+    }
 }
 
 class EvaluationFaultTest : public FormFixture {};

@@ -1,6 +1,6 @@
 // The row texts, the parallel impedance, row reading, the slider grid and
 // the search plan without a window.
-#include "eval/FeedSession.h"
+#include "session/SessionTable.h"
 #include "eval/RowTexts.h"
 #include "eval/SearchPlan.h"
 #include "eval/SliderGrid.h"
@@ -16,6 +16,7 @@
 
 using namespace Duna;
 using namespace Duna::Eval;
+using namespace Duna::Session;
 using TestComplex::Polar;
 using TestComplex::Rect;
 using XMat::ComplexMake;
@@ -202,12 +203,12 @@ TEST(FeedSession, OkComputesNothingWithoutRowOneAndChecksOnlyActiveRows)
 {
     Design::TDesign d;
     d.Rows[2] = {"1", "0", "50", "0", "50", true};
-    EXPECT_FALSE(OpenSession(d).Calculated());
+    EXPECT_FALSE(OpenSession(d).Calculated);
     EXPECT_FALSE(ShowTable(OpenSession(d), '.').Calculated);
 
     d.Rows[1] = {"1", "0", "50", "0", "50", true};
     d.Rows[3] = {"0", "0", "50", "0", "50", true}; // checked in the file but not driven
-    const TFeedSession s = OpenSession(d);
+    const TSession s = OpenSession(d);
     EXPECT_TRUE(s.Checked[1] && s.Checked[2]);
     EXPECT_FALSE(s.Checked[3]);
     const TTableView v = ShowTable(s, '.');

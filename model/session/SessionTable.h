@@ -6,6 +6,8 @@
 // parity test holds it against the window.
 #pragma once
 
+#include "session/Session.h"
+
 #include "eval/RowTexts.h"
 #include "eval/SearchPlan.h"
 #include "search/SearchWindows.h"
@@ -17,35 +19,17 @@
 
 #include <array>
 
-namespace Duna::Eval {
+namespace Duna::Session {
 
-struct TFeedSession {
-    std::array<TFeedRow, RowCount + 1> FeedRows{};
-    std::array<TComplex, RowCount + 1> LineZ0{};
-    std::array<QString, RowCount + 1> Magnitudes; // as typed, for the parallel impedance
-    std::array<long double, RowCount + 1> LineLen{};
-    std::array<int, RowCount + 1> MinArrow{};
-    std::array<int, RowCount + 1> MaxArrow{};
-    std::array<int, RowCount + 1> Slider{};
-    std::array<int, RowCount + 1> FineCount{};
-    std::array<bool, RowCount + 1> Checked{};
-    bool CurrentMode = true;
-    bool LenAsFraction = false;
-    int ToleranceItem = 0;
-    int SearchWindow = Eval::DefaultSearchWindow;
-    char InputSeparator = '.';
+using Eval::TParallelTexts;
+using Eval::TRowTexts;
+using Eval::TSearchAnswer;
 
-    // A row with a drive of non-zero magnitude, as "OK" read it.
-    bool Active(int r) const { return FeedRows[r].Drive.Modulus != 0.0L; }
-    // "OK" computes nothing while row 1 is not active: no row is checked
-    // and no locus drawn.
-    bool Calculated() const { return Active(1); }
-};
-
-// Reads every row's texts in the window's order (row by row: magnitude,
-// phase, R, X, Z0). A text that does not convert throws
-// Platform::EConvertError. Only active rows can be checked.
-TFeedSession OpenSession(const Design::TDesign& design);
+// Runs "OK" over the design's texts (Calculate, without the button's length
+// reset), then puts back its lengths, ranges, fine steps and unchecked rows.
+// A text that does not convert throws Platform::EConvertError. Only active
+// rows can be checked.
+TSession OpenSession(const Design::TDesign& design);
 
 struct TRowView {
     bool Active = false;
@@ -68,18 +52,18 @@ struct TTableView {
 // The table under the display separator sep. Throws XMat::EMathError from
 // the line formulas and Platform::EConvertError from the parallel
 // impedance, as the window would stop there.
-TTableView ShowTable(const TFeedSession& session, char sep);
+TTableView ShowTable(const TSession& session, char sep);
 
 // The window's 101-point locus of row r (all zero for an inactive row).
-std::array<TComplex, LociPoints> RowLocus(const TFeedSession& session, int r);
+std::array<TComplex, LociPoints> RowLocus(const TSession& session, int r);
 
 // The fine profile of row r as "OK" builds it for the search.
-void RowProfile(const TFeedSession& session, int r, TProfileRow& out);
+void RowProfile(const TSession& session, int r, TProfileRow& out);
 
 // "Поиск" from the session's present lengths with the given tolerance item
 // and window; on success the moved rows get their new lengths and slider
 // positions, as in the window.
-TSearchAnswer SearchSession(TFeedSession& session, int toleranceItem, int window, char sep);
+TSearchAnswer SearchSession(TSession& session, int toleranceItem, int window, char sep);
 
 // "Все решения" over the session: the checked rows (reference first) and
 // their ranked solutions, from the profiles "OK" builds.
@@ -87,6 +71,6 @@ struct TSolveAnswer {
     std::vector<int> Rows;
     std::vector<Solver::TSolution> Solutions;
 };
-TSolveAnswer SolveSession(const TFeedSession& session);
+TSolveAnswer SolveSession(const TSession& session);
 
-} // namespace Duna::Eval
+} // namespace Duna::Session

@@ -1,6 +1,8 @@
-#include "eval/FeedSession.h"
+#include "session/SessionTable.h"
 
 #include "eval/SliderGrid.h"
+#include "session/Calculate.h"
+#include "session/SessionSearch.h"
 
 #include "search/ProfileBuilder.h"
 #include "solver/SolverInput.h"
@@ -8,39 +10,57 @@
 #include <algorithm>
 #include <memory>
 
-namespace Duna::Eval {
+namespace Duna::Session {
 
-TFeedSession OpenSession(const Design::TDesign& design)
+using namespace Eval;
+
+TSession OpenSession(const Design::TDesign& design)
 {
-    TFeedSession s;
+    TSession s;
     s.CurrentMode = design.CurrentMode;
     s.LenAsFraction = design.LenAsFraction;
     s.ToleranceItem = design.ToleranceItem;
     s.SearchWindow = design.SearchWindow;
-    s.InputSeparator = design.Separator;
+    std::array<TRowInputTexts, RowCount + 1> inputs;
     for (int r = 1; r <= RowCount; ++r) {
         const Design::TRowDesign& d = design.Rows[r];
-        ReadRowInputs({d.Magnitude, d.Phase, d.R, d.X, d.Z0}, design.Separator, s.FeedRows[r], s.LineZ0[r]);
-        s.Magnitudes[r] = d.Magnitude;
+        inputs[r] = {d.Magnitude, d.Phase, d.R, d.X, d.Z0};
+    }
+    ICalculateSteps steps;
+    try {
+        Calculate(s, inputs, design.Separator, false, steps);
+    } catch (const XMat::EMathError&) {
+        // Every row is read before the first locus: the table names the row
+        // whose line formula fails when it evaluates the rows.
+    }
+    for (int r = 1; r <= RowCount; ++r) {
+        const Design::TRowDesign& d = design.Rows[r];
         s.LineLen[r] = d.LineLen;
         s.MinArrow[r] = d.MinArrow;
         s.MaxArrow[r] = d.MaxArrow;
         s.Slider[r] = d.Slider;
         s.FineCount[r] = d.FineCount;
+        s.LenMin[r] = RangeEndOf(d.MinArrow);
+        s.LenMax[r] = RangeEndOf(d.MaxArrow);
+        s.LenStep[r] = LenStepBetween(s.LenMin[r], s.LenMax[r]);
     }
-    for (int r = 1; r <= RowCount; ++r)
-        s.Checked[r] = s.Calculated() && s.Active(r) && design.Rows[r].Checked;
+    // "OK" checked every active row; the design may leave some out.
+    s.CheckedCount = 0;
+    for (int r = 1; r <= RowCount; ++r) {
+        s.Checked[r] = s.Calculated && s.Active(r) && design.Rows[r].Checked;
+        s.CheckedCount += s.Checked[r] ? 1 : 0;
+    }
     return s;
 }
 
-TTableView ShowTable(const TFeedSession& session, char sep)
+TTableView ShowTable(const TSession& session, char sep)
 {
     TTableView view;
     for (int r = 1; r <= RowCount; ++r) {
         TRowTexts& t = view.Rows[r].Texts;
         t.LengthDegrees = t.LengthWavelengths = t.E = t.JE = t.SWR = t.Rtr = t.Xtr = QStringLiteral("0");
     }
-    view.Calculated = session.Calculated();
+    view.Calculated = session.Calculated;
     if (!view.Calculated)
         return view;
     for (int r = 1; r <= RowCount; ++r) {
@@ -65,43 +85,29 @@ TTableView ShowTable(const TFeedSession& session, char sep)
     return view;
 }
 
-std::array<TComplex, LociPoints> RowLocus(const TFeedSession& session, int r)
+std::array<TComplex, LociPoints> RowLocus(const TSession& session, int r)
 {
     std::array<TComplex, LociPoints> locus{};
     double maxRe = 0, maxIm = 0;
-    if (session.Calculated() && session.Active(r))
+    if (session.Calculated && session.Active(r))
         ComputeLocus(session.FeedRows[r], session.LineZ0[r], session.CurrentMode, locus, maxRe, maxIm);
     return locus;
 }
 
-void RowProfile(const TFeedSession& session, int r, TProfileRow& out)
+void RowProfile(const TSession& session, int r, TProfileRow& out)
 {
     Search::BuildProfileRow(session.FeedRows[r], session.LineZ0[r], session.CurrentMode, out);
 }
 
-TSearchAnswer SearchSession(TFeedSession& session, int toleranceItem, int window, char sep)
+TSearchAnswer SearchSession(TSession& session, int toleranceItem, int window, char sep)
 {
     // The profile table is the window's: every row built at "OK".
-    auto profiles = std::make_unique<std::array<TProfileRow, RowCount + 1>>();
-    std::array<const TProfileRow*, RowCount + 1> pointers{};
-    for (int r = 1; r <= RowCount; ++r) {
-        Search::BuildProfileRow(session.FeedRows[r], session.LineZ0[r], session.CurrentMode, (*profiles)[r]);
-        pointers[r] = &(*profiles)[r];
-    }
-    const TSearchPlan plan = PlanSearch(session.Checked, pointers, session.LineLen, window, toleranceItem);
-    const TSearchAnswer answer = RunSearch(plan, sep);
-    for (size_t n = 0; n < answer.Rows.size(); ++n) {
-        const int r = answer.Rows[n];
-        session.LineLen[r] = answer.Lengths[n];
-        // The slider clamps the position it is given.
-        const long double lenMin = LenMinOf(session.MinArrow[r]);
-        const long double lenStep = LenStepOf(session.MinArrow[r], session.MaxArrow[r]);
-        session.Slider[r] = std::clamp(PositionForLength(session.LineLen[r], lenMin, lenStep), 0, 100);
-    }
-    return answer;
+    BuildProfiles(session);
+    session.SearchWindow = window;
+    return RunSearch(session, toleranceItem, sep, [](int) {});
 }
 
-TSolveAnswer SolveSession(const TFeedSession& session)
+TSolveAnswer SolveSession(const TSession& session)
 {
     TSolveAnswer answer;
     answer.Rows = Solver::SolverRows(session.Checked);
@@ -116,4 +122,4 @@ TSolveAnswer SolveSession(const TFeedSession& session)
     return answer;
 }
 
-} // namespace Duna::Eval
+} // namespace Duna::Session

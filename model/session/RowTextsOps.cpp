@@ -1,0 +1,45 @@
+#include "session/RowTextsOps.h"
+
+namespace Duna::Session {
+
+std::exception_ptr EvaluateRow(TSession& s, int r, char sep, Eval::TRowTexts& out)
+{
+    out = Eval::TRowTexts{};
+    std::exception_ptr fault;
+    try {
+        Eval::FillRowTexts(s.FeedRows[r], s.LineZ0[r], s.LineLen[r], s.CurrentMode, sep, out);
+    } catch (...) {
+        fault = std::current_exception();
+    }
+    TRowCells& c = s.Cells[r];
+    if (out.Done >= Eval::StepLength)
+        c[LenEdit] = s.LenAsFraction ? out.LengthWavelengths : out.LengthDegrees;
+    if (out.Done >= Eval::StepE) {
+        c[EEdit] = out.E;
+        s.EHint[r] = out.EHint;
+    }
+    if (out.Done >= Eval::StepJE)
+        c[JEEdit] = out.JE;
+    if (out.Done >= Eval::StepSWR)
+        c[SWREdit] = out.SWR;
+    if (out.Done >= Eval::StepRtr)
+        c[RtrEdit] = out.Rtr;
+    if (out.Done >= Eval::StepXtr)
+        c[XtrEdit] = out.Xtr;
+    return fault;
+}
+
+void ZeroRowTexts(TSession& s, int r)
+{
+    for (int col = EEdit; col <= LenEdit; ++col)
+        s.Cells[r][col] = QStringLiteral("0");
+}
+
+void ToggleLengthUnit(TSession& s, char sep)
+{
+    s.LenAsFraction = !s.LenAsFraction;
+    for (int r = 1; r <= RowCount; ++r)
+        s.Cells[r][LenEdit] = Eval::LengthText(s.LineLen[r], s.LenAsFraction, sep);
+}
+
+} // namespace Duna::Session

@@ -1,0 +1,292 @@
+// The table's operations on the session, with no window: "OK" and the order
+// in which it hands its steps to the window, the length controls, Reset's
+// row part and the search, including what stays written when a step fails.
+#include "session/Calculate.h"
+#include "session/LengthMoves.h"
+#include "session/Reset.h"
+#include "session/RowTextsOps.h"
+#include "session/SessionSearch.h"
+#include "session/SessionTable.h"
+
+#include "numbers/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+using namespace Duna;
+using namespace Duna::Session;
+
+namespace {
+
+using TInputs = std::array<Eval::TRowInputTexts, RowCount + 1>;
+
+TInputs Inputs(std::initializer_list<std::pair<int, Eval::TRowInputTexts>> rows)
+{
+    TInputs in;
+    for (int r = 1; r <= RowCount; ++r)
+        in[r] = {"0", "0", "0", "0", "50"};
+    for (const auto& [r, t] : rows)
+        in[r] = t;
+    return in;
+}
+
+bool AllZero(const std::array<TComplex, LociPoints>& locus)
+{
+    for (const TComplex& p : locus)
+        if (p.Re != 0 || p.Im != 0 || p.Modulus != 0 || p.Phase != 0)
+            return false;
+    return true;
+}
+
+// Writes down the steps "OK" hands over, in order; the window's boxes run
+// their handlers inside RowActivated/RowDeactivated, so this order is the
+// order of the re-entries.
+class TRecordedSteps : public ICalculateSteps {
+public:
+    std::string Log;
+    void Recount(TSession& s) override { Log += "count "; ICalculateSteps::Recount(s); }
+    void Unreadable(int r) override { Log += "bad" + std::to_string(r) + " "; }
+    void RowActivated(TSession& s, int r) override
+    {
+        Log += "on" + std::to_string(r) + " ";
+        ICalculateSteps::RowActivated(s, r);
+    }
+    void RowDeactivated(TSession& s, int r) override
+    {
+        Log += "off" + std::to_string(r) + " ";
+        ICalculateSteps::RowDeactivated(s, r);
+    }
+    void MagnitudeHint(int r, const std::optional<QString>& hint) override
+    {
+        Log += "hint" + std::to_string(r) + (hint ? "=" + hint->toStdString() : std::string()) + " ";
+    }
+    void LociComputed() override { Log += "loci "; }
+    void LengthControlsReset(int r) override { Log += "reset" + std::to_string(r) + " "; }
+    void SliderMoved(TSession& s, int r) override
+    {
+        Log += "slide" + std::to_string(r) + " ";
+        ICalculateSteps::SliderMoved(s, r);
+    }
+};
+
+TEST(SessionCalculate, HandsOverItsStepsInTheWindowsOrder)
+{
+    const TInputs rows13 = Inputs({{1, {"1", "0", "50", "0", "50"}}, {3, {"10", "0", "50", "0", "50"}}});
+    struct Case {
+        const char* name;
+        TInputs inputs;
+        bool currentMode;
+        bool fromButton;
+        bool finished;
+        std::string log;
+    } cases[] = {
+        {"row 1 empty stops after its box", Inputs({{2, {"1", "0", "50", "0", "50"}}}), true, true, false,
+         "count hint1 off1 "},
+        {"from the button", rows13, true, true, true,
+         "count on1 hint1 hint2 off2 on3 hint3 hint4 off4 loci reset1 slide1 reset2 slide2 reset3 slide3 reset4 "
+         "slide4 "},
+        {"voltage mode without the button", rows13, false, false, true,
+         "count on1 hint1=I=0.02   /_0.00 hint2 off2 on3 hint3=I=0.20   /_0.00 hint4 off4 loci "},
+    };
+    // The hint is shown under the display separator.
+    const char saved = Platform::DecimalSeparator();
+    struct Restore {
+        char sep;
+        ~Restore() { Platform::SetDecimalSeparator(sep); }
+    } restore{saved};
+    for (const char sep : {'.', ','}) {
+        Platform::SetDecimalSeparator(sep);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " under " + sep);
+            TSession s;
+            s.CurrentMode = c.currentMode;
+            s.InputsChanged = true;
+            s.LineLen[1] = 0.5L;
+            TRecordedSteps steps;
+            EXPECT_EQ(Calculate(s, c.inputs, sep, c.fromButton, steps), c.finished);
+            std::string log = c.log;
+            std::replace(log.begin(), log.end(), '.', sep);
+            EXPECT_EQ(steps.Log, log);
+            // Only the button's Calculate takes up a pending change and
+            // moves the lengths back.
+            EXPECT_EQ(s.InputsChanged, !c.fromButton || !c.finished);
+            EXPECT_EQ(s.LineLen[1], c.fromButton && c.finished ? 0.0L : 0.5L);
+        }
+    }
+}
+
+TEST(SessionCalculate, ChecksTheActiveRowsAndComputesOnlyTheirLoci)
+{
+    TSession s;
+    s.Checked[2] = true;
+    ICalculateSteps steps;
+    ASSERT_TRUE(Calculate(s, Inputs({{1, {"1", "0", "50", "0", "50"}}, {3, {"1", "90", "25", "10", "75"}}}), '.',
+                          true, steps));
+    EXPECT_TRUE(s.Checked[1] && s.Checked[3]);
+    EXPECT_FALSE(s.Checked[2] || s.Checked[4]);
+    EXPECT_FALSE(AllZero(s.Loci[1]) || AllZero(s.Loci[3]));
+    EXPECT_TRUE(AllZero(s.Loci[2]) && AllZero(s.Loci[4]));
+    EXPECT_GT(s.MaxRe, 0.0);
+    EXPECT_FALSE(s.ProfileStale);
+    EXPECT_NE(s.Profile[3][2500].Modulus, 0.0L);
+    for (int r = 1; r <= RowCount; ++r) {
+        EXPECT_EQ(s.LenMin[r], 0.0L);
+        EXPECT_EQ(s.LenMax[r], 100.0L);
+        EXPECT_EQ(s.Slider[r], 0);
+    }
+}
+
+TEST(SessionCalculate, ABadTextKeepsWhatWasReadBeforeIt)
+{
+    TSession s;
+    ICalculateSteps first;
+    ASSERT_TRUE(Calculate(s, Inputs({{1, {"1", "0", "50", "0", "50"}}, {2, {"1", "0", "50", "0", "50"}}}), '.',
+                          true, first));
+    const TComplex oldLoad = s.FeedRows[2].Load;
+    TRecordedSteps steps;
+    EXPECT_THROW(Calculate(s, Inputs({{1, {"2", "0", "60", "0", "50"}}, {2, {"3", "0", "7O", "0", "50"}}}), '.',
+                           true, steps),
+                 Platform::EConvertError);
+    EXPECT_EQ(steps.Log, "count bad2 ");
+    EXPECT_EQ(s.FeedRows[1].Drive.Modulus, 2.0L);
+    EXPECT_EQ(s.FeedRows[1].Load.Re, 60.0L);
+    EXPECT_EQ(s.FeedRows[2].Drive.Modulus, 3.0L); // read before the failing R
+    EXPECT_EQ(s.FeedRows[2].Load.Re, oldLoad.Re);
+    EXPECT_TRUE(AllZero(s.Loci[1]) && AllZero(s.Loci[2]));
+}
+
+TEST(SessionLengths, ArrowsSliderAndSpin)
+{
+    TSession s;
+    s.LenMin[1] = 0;
+    s.LenMax[1] = 100;
+    s.LenStep[1] = 1;
+    MoveSlider(s, 1, 40);
+    EXPECT_EQ(s.LineLen[1], 0.4L);
+
+    // The range narrows around the length; the slider follows, clamped.
+    EXPECT_TRUE(MoveLowerArrow(s, 1, 3));
+    EXPECT_EQ(s.LenMin[1], 30.0L);
+    EXPECT_EQ(s.LenStep[1], 0.7L);
+    EXPECT_EQ(s.Slider[1], 14); // (0.4 - 0.3) / 0.007
+    EXPECT_TRUE(MoveUpperArrow(s, 1, 4));
+    EXPECT_EQ(s.Slider[1], 100);
+    EXPECT_EQ(s.LineLen[1], 0.4L);
+    // An end may not meet the other one.
+    EXPECT_FALSE(MoveLowerArrow(s, 1, 4));
+    EXPECT_FALSE(MoveUpperArrow(s, 1, 3));
+    EXPECT_EQ(s.LenMin[1], 30.0L);
+    EXPECT_EQ(s.LenMax[1], 40.0L);
+
+    // At the slider's top the spin does not move up, and starts counting
+    // afresh; down it moves one fine step.
+    s.FineCount[1] = 5;
+    EXPECT_FALSE(SpinStep(s, 1, true));
+    EXPECT_EQ(s.FineCount[1], 0);
+    EXPECT_TRUE(SpinStep(s, 1, false));
+    EXPECT_EQ(s.LineLen[1], 0.4L - 0.0001L);
+
+    ResetRow(s, 1);
+    EXPECT_EQ(s.Slider[1], 0);
+    EXPECT_EQ(s.LineLen[1], 0.4L - 0.0001L); // Reset leaves the length
+}
+
+TEST(SessionSearch, MovesOneRowAtATimeAndAFaultLeavesTheRestWhereTheyWere)
+{
+    Design::TDesign d;
+    d.CurrentMode = true;
+    // Mismatched rows, so that the voltage along each line changes.
+    d.Rows[1] = {"1", "0", "100", "0", "50", true};
+    d.Rows[2] = {"1", "0", "25", "0", "50", true};
+    d.Rows[2].LineLen = 0.08L;
+    d.SearchWindow = 2500;
+    TSession s = OpenSession(d);
+    BuildProfiles(s);
+
+    TSession found = s;
+    std::vector<int> moved;
+    const Eval::TSearchAnswer answer = RunSearch(found, 0, '.', [&](int r) {
+        EXPECT_TRUE(found.SearchRunning);
+        moved.push_back(r);
+    });
+    ASSERT_EQ(answer.Outcome, Eval::TSearchOutcome::Found);
+    ASSERT_FALSE(moved.empty());
+    EXPECT_FALSE(found.SearchRunning);
+    EXPECT_EQ(found.LineLen[moved.front()], answer.Lengths.front());
+
+    // The first row's evaluation fails: it keeps its new length, the rows
+    // after it keep their old ones, and the search is no longer running.
+    ASSERT_EQ(answer.Rows, (std::vector<int>{1, 2}));
+    ASSERT_NE(answer.Lengths[1], d.Rows[2].LineLen);
+    EXPECT_THROW(RunSearch(s, 0, '.', [](int) { throw std::runtime_error("evaluation"); }), std::runtime_error);
+    EXPECT_EQ(s.LineLen[answer.Rows[0]], answer.Lengths[0]);
+    EXPECT_EQ(s.LineLen[answer.Rows[1]], d.Rows[answer.Rows[1]].LineLen);
+    EXPECT_FALSE(s.SearchRunning);
+}
+
+TEST(SessionReset, ClearsTheTableButKeepsWhatOkRead)
+{
+    TSession s;
+    ICalculateSteps ok;
+    ASSERT_TRUE(Calculate(s, Inputs({{1, {"1", "0", "50", "0", "50"}}, {2, {"1", "90", "25", "10", "75"}}}), '.',
+                          true, ok));
+    Eval::TRowTexts t;
+    for (int r = 1; r <= 2; ++r) {
+        MoveLowerArrow(s, r, 2);
+        MoveUpperArrow(s, r, 5);
+        SpinStep(s, r, true);
+        ASSERT_FALSE(EvaluateRow(s, r, '.', t));
+    }
+    const TSession before = s;
+    IResetSteps steps;
+    Reset(s, steps);
+    for (int r = 1; r <= RowCount; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_FALSE(s.Checked[r]);
+        EXPECT_TRUE(AllZero(s.Loci[r]));
+        EXPECT_EQ(s.Slider[r], 0);
+        EXPECT_EQ(s.LenMin[r], 0.0L);
+        EXPECT_EQ(s.LenMax[r], 100.0L);
+        for (int col = EEdit; col <= LenEdit; ++col)
+            EXPECT_EQ(s.Cells[r][col], "0");
+        EXPECT_TRUE(s.EHint[r].isEmpty());
+        // The next "OK" reads the cleared cells; until then the rows and
+        // lengths stay.
+        EXPECT_EQ(s.FeedRows[r].Drive.Modulus, before.FeedRows[r].Drive.Modulus);
+        EXPECT_EQ(s.LineLen[r], before.LineLen[r]);
+    }
+}
+
+TEST(SessionTexts, AFaultKeepsTheTextsWrittenBeforeIt)
+{
+    // A zero line into a zero load: the voltage is 0, the input impedance
+    // 0 / 0. Length, E and jE are written, the rest stays as it was.
+    TSession s;
+    s.CurrentMode = true;
+    Eval::ReadRowInputs({"1", "0", "0", "0", "0"}, '.', s.FeedRows[1], s.LineZ0[1]);
+    s.Cells[1][SWREdit] = QStringLiteral("1.5");
+    Eval::TRowTexts t;
+    const std::exception_ptr fault = EvaluateRow(s, 1, '.', t);
+    ASSERT_TRUE(fault);
+    EXPECT_THROW(std::rethrow_exception(fault), XMat::EMathError);
+    EXPECT_EQ(t.Done, Eval::StepJE);
+    EXPECT_EQ(s.Cells[1][LenEdit], "0.00");
+    EXPECT_EQ(s.Cells[1][EEdit], "0.0000");
+    EXPECT_EQ(s.Cells[1][JEEdit], "0.0000");
+    EXPECT_EQ(s.Cells[1][SWREdit], "1.5");
+    EXPECT_EQ(s.Cells[1][RtrEdit], "0");
+
+    // The unit switch rewrites every row's length text, evaluated or not.
+    s.LineLen[1] = 0.25L;
+    ToggleLengthUnit(s, ',');
+    EXPECT_EQ(s.Cells[1][LenEdit], "0,2500");
+    EXPECT_EQ(s.Cells[2][LenEdit], "0,0000");
+    ZeroRowTexts(s, 1);
+    for (int col = EEdit; col <= LenEdit; ++col)
+        EXPECT_EQ(s.Cells[1][col], "0");
+}
+
+} // namespace
