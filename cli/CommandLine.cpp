@@ -4,6 +4,7 @@
 #include "DesignBatch.h"
 #include "DesignSource.h"
 #include "Help.h"
+#include "InputErrors.h"
 #include "Options.h"
 #include "Output.h"
 #include "Quoting.h"
@@ -158,62 +159,61 @@ std::string FormatPoints(const TTable& t, TFormat format, char sep)
 
 int TCommandLine::Execute(const QStringList& args)
 {
-    try {
-        if (args.isEmpty()) {
-            m_err << "orvet-duna-cli: no command (try --help)\n";
-            return ExitBadInput;
-        }
-        const QString command = args.first();
-        if (command == QStringLiteral("--help") || command == QStringLiteral("-h") ||
-            command == QStringLiteral("help")) {
-            m_out << GeneralHelp();
-            return ExitOk;
-        }
-        if (!IsCommand(command))
-            throw EUsage("unknown command " + Quoted(command) + " (try --help)");
-        // A measured network, not a design: its own options.
-        if (command == QStringLiteral("touchstone")) {
-            if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-                m_out << CommandHelp(command);
-                return ExitOk;
-            }
-            return TouchstoneCommand(args.mid(1), m_out);
-        }
+    int status = ExitBadInput;
+    CatchInputErrors([&] { status = ExecuteCommand(args); },
+                     [&](const std::string& message) { m_err << "orvet-duna-cli: " << OneLine(message) << "\n"; });
+    return status;
+}
 
-        bool help = false;
-        QStringList files;
-        std::map<QString, QStringList> values;
-        ParseOptions(args, command, help, files, values);
-        if (help) {
+int TCommandLine::ExecuteCommand(const QStringList& args)
+{
+    if (args.isEmpty()) {
+        m_err << "orvet-duna-cli: no command (try --help)\n";
+        return ExitBadInput;
+    }
+    const QString command = args.first();
+    if (command == QStringLiteral("--help") || command == QStringLiteral("-h") ||
+        command == QStringLiteral("help")) {
+        m_out << GeneralHelp();
+        return ExitOk;
+    }
+    if (!IsCommand(command))
+        throw EUsage("unknown command " + Quoted(command) + " (try --help)");
+    // A measured network, not a design: its own options.
+    if (command == QStringLiteral("touchstone")) {
+        if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
             m_out << CommandHelp(command);
             return ExitOk;
         }
-        const TOptions o = ReadOptions(command, values);
-        const QStringList lists = o.All("designs");
-        // One design (inline, or one file): its output as it always was.
-        if (lists.isEmpty() && files.size() <= 1) {
-            TOptions one = o;
-            if (!files.isEmpty()) {
-                one.DesignFile = files.first();
-                one.DesignOrigin = FileOrigin(files.first());
-            }
-            one.Design = ComposeDesign(one.DesignFile, one.Inline, one.Separator);
-            return Run(one, m_out);
-        }
-        TDesignBatch batch(o, m_out, m_err, [this](const TOptions& d, std::ostream& out) { return Run(d, out); });
-        for (const QString& file : files)
-            batch.RunFile(file);
-        for (const QString& list : lists)
-            batch.RunLines(list, m_in);
-        return batch.Status();
-    } catch (const EUsage& e) {
-        m_err << "orvet-duna-cli: " << OneLine(e.what()) << "\n";
-    } catch (const Platform::EConvertError& e) {
-        m_err << "orvet-duna-cli: " << OneLine(e.what()) << "\n";
-    } catch (const XMat::EMathError& e) {
-        m_err << "orvet-duna-cli: " << OneLine(e.what()) << "\n";
+        return TouchstoneCommand(args.mid(1), m_out);
     }
-    return ExitBadInput;
+
+    bool help = false;
+    QStringList files;
+    std::map<QString, QStringList> values;
+    ParseOptions(args, command, help, files, values);
+    if (help) {
+        m_out << CommandHelp(command);
+        return ExitOk;
+    }
+    const TOptions o = ReadOptions(command, values);
+    const QStringList lists = o.All("designs");
+    // One design (inline, or one file): its output as it always was.
+    if (lists.isEmpty() && files.size() <= 1) {
+        TOptions one = o;
+        if (!files.isEmpty()) {
+            one.DesignFile = files.first();
+            one.DesignOrigin = FileOrigin(files.first());
+        }
+        one.Design = ComposeDesign(one.DesignFile, one.Inline, one.Separator);
+        return Run(one, m_out);
+    }
+    TDesignBatch batch(o, m_out, m_err, [this](const TOptions& d, std::ostream& out) { return Run(d, out); });
+    for (const QString& file : files)
+        batch.RunFile(file);
+    for (const QString& list : lists)
+        batch.RunLines(list, m_in);
+    return batch.Status();
 }
 
 int TCommandLine::Run(const TOptions& o, std::ostream& out)

@@ -26,6 +26,8 @@ public:
     int Execute(const QStringList& args);
 
 private:
+    // Execute without its report of an input error.
+    int ExecuteCommand(const QStringList& args);
     // One design's command, printed to out.
     int Run(const TOptions& o, std::ostream& out);
     int Table(const TOptions& o, std::ostream& out);

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "DesignSource.h"
+#include "InputErrors.h"
 #include "Quoting.h"
 
 #include "design/DesignJson.h"
@@ -80,24 +81,20 @@ void TDesignBatch::RunOne(const std::string& origin, const QJsonValue& label,
                           const std::function<Design::TDesign()>& read)
 {
     ++m_designs;
-    try {
-        TOptions o = m_base;
-        if (label.isString())
-            o.DesignFile = label.toString();
-        o.DesignOrigin = origin;
-        o.Design = read();
-        std::ostringstream out;
-        const int status = m_run(o, out);
-        if (status == ExitNoSolution)
-            m_noSolution = true;
-        Emit(o, label, out.str());
-    } catch (const EUsage& e) {
-        Fail(origin, e.what());
-    } catch (const Platform::EConvertError& e) {
-        Fail(origin, e.what());
-    } catch (const XMat::EMathError& e) {
-        Fail(origin, e.what());
-    }
+    CatchInputErrors(
+        [&] {
+            TOptions o = m_base;
+            if (label.isString())
+                o.DesignFile = label.toString();
+            o.DesignOrigin = origin;
+            o.Design = read();
+            std::ostringstream out;
+            const int status = m_run(o, out);
+            if (status == ExitNoSolution)
+                m_noSolution = true;
+            Emit(o, label, out.str());
+        },
+        [&](const std::string& message) { Fail(origin, message); });
 }
 
 void TDesignBatch::Fail(const std::string& origin, const std::string& message)
