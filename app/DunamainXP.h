@@ -85,6 +85,9 @@ public:
     const TSideSettings& SideSettings() const { return m_sideSettings; }
     void SetCutListSettings(const CutList::TCutListSettings& settings);
     void SetDriveSettings(const Drive::TDriveSettings& settings);
+    void SetMeasurementNotes(const Design::TMeasurementNotes& notes);
+    void SetGeometrySettings(const Design::TGeometrySettings& geometry);
+    void SetFeedSystemSettings(const Design::TFeedSystemSettings& settings);
     // The settings changed in a way the observers should hear of (also: the
     // cut-list window was made or went away).
     void SideWindowsChanged();

@@ -65,6 +65,24 @@ void TForm1::SetDriveSettings(const Drive::TDriveSettings& settings)
     SideWindowsChanged();
 }
 
+void TForm1::SetMeasurementNotes(const Design::TMeasurementNotes& notes)
+{
+    m_sideSettings.Measurements = notes;
+    SideWindowsChanged();
+}
+
+void TForm1::SetGeometrySettings(const Design::TGeometrySettings& geometry)
+{
+    m_sideSettings.Geometry = geometry;
+    SideWindowsChanged();
+}
+
+void TForm1::SetFeedSystemSettings(const Design::TFeedSystemSettings& settings)
+{
+    m_sideSettings.FeedSystem = settings;
+    SideWindowsChanged();
+}
+
 CutListWindow* TForm1::OpenedCutListWindow() const { return m_cutListWindow; }
 TDriveWindow* TForm1::OpenedDriveWindow() const { return m_driveWindow; }
 TSolutionsWindow* TForm1::OpenedSolutionsWindow() const { return m_solutionsWindow; }

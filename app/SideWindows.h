@@ -10,6 +10,9 @@
 
 #include "cutlist/CutList.h"
 #include "design/DriveSettings.h"
+#include "design/FeedSystemSettings.h"
+#include "design/GeometrySettings.h"
+#include "design/MeasurementNotes.h"
 #include "numbers/NumberText.h"
 
 class QWidget;
@@ -24,6 +27,9 @@ class TForm1;
 struct TSideSettings {
     CutList::TCutListSettings CutList = CutList::DefaultSettings(Platform::DecimalSeparator());
     Drive::TDriveSettings Drive{};
+    Design::TMeasurementNotes Measurements{};
+    Design::TGeometrySettings Geometry{};
+    Design::TFeedSystemSettings FeedSystem{};
 
     friend bool operator==(const TSideSettings&, const TSideSettings&) = default;
 };

@@ -84,6 +84,14 @@ void ApplyWindowSettings(TForm1& form, const TDesign& d)
     form.SetCutListSettings(d.CutListSettings);
     if (form.SideSettings().Drive != d.DriveSettings)
         form.SetDriveSettings(d.DriveSettings);
+    // Notes, layout and analysis settings are plain values: a window that
+    // shows them reads them when told the design was opened.
+    if (form.SideSettings().Measurements != d.Measurements)
+        form.SetMeasurementNotes(d.Measurements);
+    if (form.SideSettings().Geometry != d.Geometry)
+        form.SetGeometrySettings(d.Geometry);
+    if (form.SideSettings().FeedSystem != d.FeedSystem)
+        form.SetFeedSystemSettings(d.FeedSystem);
     if (cutListWanted)
         form.CutListWindowMade();
     form.DesignOpened();
@@ -124,6 +132,9 @@ TDesign DesignFromWindow(const TForm1& form)
     // The form's, whether their windows are open, closed or never opened.
     d.CutListSettings = form.SideSettings().CutList;
     d.DriveSettings = form.SideSettings().Drive;
+    d.Measurements = form.SideSettings().Measurements;
+    d.Geometry = form.SideSettings().Geometry;
+    d.FeedSystem = form.SideSettings().FeedSystem;
     return d;
 }
 

@@ -6,6 +6,9 @@
 #include "FeedTypes.h"
 #include "cutlist/CutList.h"
 #include "design/DriveSettings.h"
+#include "design/FeedSystemSettings.h"
+#include "design/GeometrySettings.h"
+#include "design/MeasurementNotes.h"
 #include "search/SearchWindows.h"
 
 #include <QString>
@@ -56,6 +59,12 @@ struct TDesign {
     // keeps its defaults.
     CutList::TCutListSettings CutListSettings = CutList::DefaultSettings('.');
     Drive::TDriveSettings DriveSettings{};
+    // Where measured values came from, the array's layout and the
+    // feed-system analysis's settings; none of them changes what the table
+    // computes.
+    TMeasurementNotes Measurements{};
+    TGeometrySettings Geometry{};
+    TFeedSystemSettings FeedSystem{};
 
     friend bool operator==(const TDesign&, const TDesign&) = default;
 };

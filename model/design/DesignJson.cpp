@@ -1,7 +1,10 @@
 #include "design/DesignJson.h"
 
 #include "design/ExactNumber.h"
+#include "design/FeedSystemJson.h"
 #include "design/FieldReader.h"
+#include "design/GeometryJson.h"
+#include "design/MeasurementsJson.h"
 #include "design/SectionsJson.h"
 #include "search/SearchWindows.h"
 
@@ -52,11 +55,21 @@ QJsonObject AddDrive(QJsonObject o)
     return o;
 }
 
+// Version 4 added the notes on measured values, the array's layout (none)
+// and the feed-system analysis's settings.
+QJsonObject AddMeasurementsGeometryFeedSystem(QJsonObject o)
+{
+    o.insert(MeasurementsSection, MeasurementsToJson(TMeasurementNotes{}));
+    o.insert(GeometrySection, GeometryToJson(TGeometrySettings{}));
+    o.insert(FeedSystemSection, FeedSystemToJson(TFeedSystemSettings{}));
+    return o;
+}
+
 // Migrations[v - 1] brings a version-v object to version v + 1, filling in
 // the section version v + 1 added with its defaults: what the window shows
 // when it was never opened.
 using TMigration = QJsonObject (*)(QJsonObject);
-constexpr TMigration Migrations[] = {&AddCutList, &AddDrive};
+constexpr TMigration Migrations[] = {&AddCutList, &AddDrive, &AddMeasurementsGeometryFeedSystem};
 static_assert(std::size(Migrations) == FormatVersion - 1, "one migration per older version");
 
 std::optional<TRowDesign> ReadRow(const QJsonValue& value, int r, QString& problem, TBadField& bad)
@@ -138,6 +151,9 @@ QJsonObject DesignToJson(const TDesign& d)
     o.insert(QStringLiteral("rows"), rows);
     o.insert(CutListSection, CutListToJson(d.CutListSettings));
     o.insert(DriveSection, DriveToJson(d.DriveSettings));
+    o.insert(MeasurementsSection, MeasurementsToJson(d.Measurements));
+    o.insert(GeometrySection, GeometryToJson(d.Geometry));
+    o.insert(FeedSystemSection, FeedSystemToJson(d.FeedSystem));
     return o;
 }
 
@@ -205,7 +221,7 @@ TReadOutcome DesignFromJson(const QJsonObject& original)
             return Failure(TReadStatus::BadField, problem, bad);
         d.Rows[r] = *row;
     }
-    for (const QString& section : {CutListSection, DriveSection})
+    for (const QString& section : {CutListSection, DriveSection, MeasurementsSection, GeometrySection, FeedSystemSection})
         if (!object.contains(section))
             return Failure(TReadStatus::BadField, QStringLiteral("нет поля ") + Quoted(section),
                            {section, QStringLiteral("is missing")});
@@ -217,6 +233,18 @@ TReadOutcome DesignFromJson(const QJsonObject& original)
     if (!drive)
         return Failure(TReadStatus::BadField, problem, bad);
     d.DriveSettings = *drive;
+    const auto measurements = MeasurementsFromJson(object.value(MeasurementsSection), problem, bad);
+    if (!measurements)
+        return Failure(TReadStatus::BadField, problem, bad);
+    d.Measurements = *measurements;
+    const auto geometry = GeometryFromJson(object.value(GeometrySection), problem, bad);
+    if (!geometry)
+        return Failure(TReadStatus::BadField, problem, bad);
+    d.Geometry = *geometry;
+    const auto feedSystem = FeedSystemFromJson(object.value(FeedSystemSection), problem, bad);
+    if (!feedSystem)
+        return Failure(TReadStatus::BadField, problem, bad);
+    d.FeedSystem = *feedSystem;
     TReadOutcome out;
     out.Design = d;
     return out;
@@ -257,6 +285,9 @@ TDesign WithSeparator(const TDesign& design, char to)
     }
     d.CutListSettings = SwappedSeparator(d.CutListSettings);
     d.DriveSettings = SwappedSeparator(d.DriveSettings);
+    d.Measurements = SwappedSeparator(d.Measurements);
+    d.Geometry = SwappedSeparator(d.Geometry);
+    d.FeedSystem = SwappedSeparator(d.FeedSystem);
     d.Separator = to;
     return d;
 }

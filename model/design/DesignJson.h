@@ -18,7 +18,7 @@ inline const QString FormatName = QStringLiteral("orvet-duna-design");
 // with their defaults for an older file (see DesignJson.cpp). Version 2
 // added the cut list ("cutList"), version 3 the element impedances
 // ("drive").
-inline constexpr int FormatVersion = 3;
+inline constexpr int FormatVersion = 4;
 
 enum class TReadStatus {
     Ok,

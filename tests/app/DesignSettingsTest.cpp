@@ -365,6 +365,31 @@ TEST_P(DesignSettingsSeparator, SettingsComeEvenWhenOkStops)
     EXPECT_TRUE(back.Design.DriveSettings == d.DriveSettings);
 }
 
+// The notes of measured values, the layout and the analysis settings are
+// kept by the form like the other windows' settings: opened and saved again
+// with no window for them touched, they come back as they were.
+TEST_P(DesignSettingsSeparator, LayoutNotesAndAnalysisSettingsSurviveOpenAndSave)
+{
+    Design::TDesign d;
+    d.Separator = GetParam();
+    d.Rows[1].Magnitude = "1";
+    d.Rows[1].R = "50";
+    d.CutListSettings = CutList::DefaultSettings(GetParam());
+    d.Measurements.Rows[1] = {"/tmp/ant1.s1p", Sep("7.1"), 0, 0};
+    d.Geometry.Present = true;
+    d.Geometry.Elements[2].X = Sep("10.5");
+    d.FeedSystem.Loss[1] = {Design::TLossSource::Typed, Sep("0.8")};
+    ASSERT_TRUE(Design::WriteDesignFile(Path("sections.duna"), d).Ok());
+    OpenIn(*form, Path("sections.duna"));
+    ASSERT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('|').toStdString();
+    form->SaveDesign->trigger();
+    const Design::TReadOutcome back = Design::ReadDesignFile(Path("sections.duna"));
+    ASSERT_TRUE(back.Ok());
+    EXPECT_TRUE(back.Design.Measurements == d.Measurements);
+    EXPECT_TRUE(back.Design.Geometry == d.Geometry);
+    EXPECT_TRUE(back.Design.FeedSystem == d.FeedSystem);
+}
+
 // Saving reads the settings the form keeps, not the windows: a window that
 // is shown, closed, gone, or was never opened (its settings came with a
 // design) gives the same file, and a window opened afterwards shows them.

@@ -94,6 +94,8 @@ TEST(ExactNumber, RefusesAnythingElse)
 
 TEST(DesignJson, SmallDesignHasThisExactText)
 {
+// A value typed by hand: no note of a measurement.
+#define NOTE R"({"file":"","frequency":"","portA":0,"portB":0})"
     EXPECT_EQ(QString::fromUtf8(DesignToBytes(SmallDesign(), false)).toStdString(),
               R"({"colouredBy":2,)"
               R"("cutList":{"allowance":"20","frequency":"7,1","halfWaveToAll":true,"rows":[)"
@@ -104,7 +106,17 @@ TEST(DesignJson, SmallDesignHasThisExactText)
               R"("drive":{"mutual":{"1-2":{"r":"15,5","x":"-28,3"},"1-3":{"r":"","x":""},"1-4":{"r":"","x":""},)"
               R"("2-3":{"r":"","x":""},"2-4":{"r":"","x":""},"3-4":{"r":"1e1","x":""}},)"
               R"("self":[{"r":"36,5","x":"21,3"},{"r":"36,5","x":"21,3"},{"r":"","x":""},{"r":"","x":""}]},)"
-              R"("driveMode":"voltage","format":"orvet-duna-design","lengthUnit":"wavelengths",)"
+              R"("driveMode":"voltage",)"
+              R"("feedSystem":{"lines":[{"loss":"cable","typedLoss":""},{"loss":"cable","typedLoss":""},)"
+              R"({"loss":"cable","typedLoss":""},{"loss":"cable","typedLoss":""}],)"
+              R"("sweepFrom":"","sweepPoints":"61","sweepTo":""},)"
+              R"("format":"orvet-duna-design",)"
+              R"("geometry":{"elements":[{"groundLoss":"0","x":"0","y":"0"},{"groundLoss":"0","x":"0","y":"0"},)"
+              R"({"groundLoss":"0","x":"0","y":"0"},{"groundLoss":"0","x":"0","y":"0"}],)"
+              R"("elevation":"0","kind":"monopole","lengthDeg":"90","positionUnit":"metres","present":false},)"
+              R"("lengthUnit":"wavelengths",)"
+              R"("measurements":{"mutual":[)" NOTE "," NOTE "," NOTE "," NOTE "," NOTE "," NOTE R"(],)"
+              R"("rows":[)" NOTE "," NOTE "," NOTE "," NOTE R"(],"self":[)" NOTE "," NOTE "," NOTE "," NOTE R"(]},)"
               R"("rows":[{"checked":true,"fineCount":7,"lineLen":"0x1p-2","magnitude":"1,5","phase":"-90",)"
               R"("r":"36,6","rangeMax":3,"rangeMin":2,"slider":50,"x":"j","z0":"37,5"},)"
               R"({"checked":false,"fineCount":0,"lineLen":"0xcccccccccccccccdp-67","magnitude":" 1e2","phase":"0",)"
@@ -113,7 +125,8 @@ TEST(DesignJson, SmallDesignHasThisExactText)
               R"("r":"0","rangeMax":10,"rangeMin":0,"slider":100,"x":"0","z0":"50"},)"
               R"({"checked":false,"fineCount":0,"lineLen":"0x0p+0","magnitude":"0","phase":"0",)"
               R"("r":"0","rangeMax":10,"rangeMin":0,"slider":0,"x":"0","z0":"50"}],)"
-              R"("searchWindow":1000,"separator":",","toleranceItem":3,"toleranceText":"1,25-2,0","version":3})");
+              R"("searchWindow":1000,"separator":",","toleranceItem":3,"toleranceText":"1,25-2,0","version":4})");
+#undef NOTE
 }
 
 TEST(DesignJson, RoundTripKeepsEverything)
@@ -245,8 +258,8 @@ TEST(DesignJson, OtherJsonAndNewerVersionsAreRefused)
         {"{\"format\":\"something-else\",\"version\":1}", TReadStatus::NotADesign, "это не файл проекта"},
         {valid.left(valid.size() / 2), TReadStatus::NotADesign, "это не файл проекта"},
         {QByteArray("\x00\xff\xfe\x01PK\x03\x04", 9), TReadStatus::NotADesign, "это не файл проекта"},
-        {"{\"format\":\"orvet-duna-design\",\"version\":4}", TReadStatus::NewerVersion,
-         "файл записан более новой версией программы (версия формата 4; эта программа читает версии до 3)"},
+        {"{\"format\":\"orvet-duna-design\",\"version\":5}", TReadStatus::NewerVersion,
+         "файл записан более новой версией программы (версия формата 5; эта программа читает версии до 4)"},
         {"{\"format\":\"orvet-duna-design\"}", TReadStatus::BadField, "нет поля «version»"},
     };
     for (const Case& c : cases) {

@@ -27,13 +27,13 @@ const char OldRows[] =
     R"({"checked":false,"fineCount":0,"lineLen":"0x0p+0","magnitude":"0","phase":"0",)"
     R"("r":"0","rangeMax":10,"rangeMin":0,"slider":0,"x":"0","z0":"72,5"}])";
 
-QByteArray OldFile(int version, const char* separator, const char* more = "")
+QByteArray OldFile(int version, const char* separator, const std::string& more = "")
 {
     return QByteArray(R"({"format":"orvet-duna-design","version":)") + QByteArray::number(version) +
            R"(,"separator":")" + separator +
            R"(","driveMode":"current","lengthUnit":"degrees","toleranceItem":0,)"
            R"("toleranceText":"0,05-0,2","searchWindow":300,"colouredBy":1,)" +
-           more + OldRows + "}";
+           QByteArray::fromStdString(more) + OldRows + "}";
 }
 
 // The cut list of a version-2 file: 7.05 MHz, row 2 on a typed factor.
@@ -43,6 +43,13 @@ const char CutListOfVersion2[] =
     R"({"cable":"другой","minimumLength":"30","vf":"0,8"},)"
     R"({"cable":"Ленточная 450 Ом","minimumLength":"","vf":"0,66"},)"
     R"j({"cable":"RG-213 (сплошной ПЭ)","minimumLength":"","vf":"0,66"}]},)j";
+
+// A version-3 file: the cut list above and the impedance window never
+// typed into.
+const std::string DriveOfVersion3 = std::string(CutListOfVersion2) +
+    R"("drive":{"mutual":{"1-2":{"r":"","x":""},"1-3":{"r":"","x":""},"1-4":{"r":"","x":""},)"
+    R"("2-3":{"r":"","x":""},"2-4":{"r":"","x":""},"3-4":{"r":"","x":""}},)"
+    R"("self":[{"r":"","x":""},{"r":"","x":""},{"r":"","x":""},{"r":"","x":""}]},)";
 
 CutList::TCutListSettings Version2CutList()
 {
@@ -66,6 +73,7 @@ TEST(DesignSections, OlderVersionsOpenWithTheDefaultsOfWhatTheyLack)
         {"version 1, comma", OldFile(1, ","), ',', CutList::DefaultSettings(',')},
         {"version 1, point", OldFile(1, "."), '.', CutList::DefaultSettings('.')},
         {"version 2", OldFile(2, ",", CutListOfVersion2), ',', Version2CutList()},
+        {"version 3", OldFile(3, ",", DriveOfVersion3), ',', Version2CutList()},
     };
     for (const Case& c : cases) {
         const TReadOutcome out = DesignFromBytes(c.bytes);
@@ -77,6 +85,12 @@ TEST(DesignSections, OlderVersionsOpenWithTheDefaultsOfWhatTheyLack)
         EXPECT_EQ(out.Design.ColouredBy, 1) << c.name;
         EXPECT_TRUE(out.Design.CutListSettings == c.cutList) << c.name;
         EXPECT_TRUE(out.Design.DriveSettings == Drive::TDriveSettings{}) << c.name;
+        // No file before version 4 had a layout, notes of measurements or
+        // analysis settings.
+        EXPECT_TRUE(out.Design.Measurements == TMeasurementNotes{}) << c.name;
+        EXPECT_FALSE(out.Design.Geometry.Present) << c.name;
+        EXPECT_TRUE(out.Design.Geometry == TGeometrySettings{}) << c.name;
+        EXPECT_TRUE(out.Design.FeedSystem == TFeedSystemSettings{}) << c.name;
         // Saved again, it is a file of this version with the same design.
         const QJsonObject again = DesignToJson(out.Design);
         EXPECT_EQ(again.value(QStringLiteral("version")).toInt(), FormatVersion);
@@ -98,6 +112,15 @@ TDesign DesignWithSections()
     d.CutListSettings.Rows[4] = {CutList::OtherCable(), QStringLiteral("0.72"), QStringLiteral("5.5")};
     d.DriveSettings.Self[3] = {QStringLiteral("40"), QStringLiteral("-3.5")};
     d.DriveSettings.MutualOf(2, 4) = {QStringLiteral("12.25"), QStringLiteral("7")};
+    d.Measurements.Rows[2] = {QStringLiteral("/home/ua/ant2.s1p"), QStringLiteral("7.1"), 0, 0};
+    d.Measurements.MutualOf(1, 3) = {QStringLiteral("/home/ua/pair.s2p"), QStringLiteral("3.55"), 1, 2};
+    d.Geometry.Present = true;
+    d.Geometry.Dipoles = true;
+    d.Geometry.LengthDeg = QStringLiteral("175.5");
+    d.Geometry.Elements[2] = {QStringLiteral("10.5"), QStringLiteral("-2.25"), QStringLiteral("3.5")};
+    d.FeedSystem.Loss[3] = {TLossSource::Typed, QStringLiteral("1.25")};
+    d.FeedSystem.Loss[4].Source = TLossSource::Lossless;
+    d.FeedSystem.SweepFrom = QStringLiteral("3.5");
     return d;
 }
 
@@ -159,6 +182,17 @@ TEST(DesignSections, BrokenFieldsAreRefusedWithTheirPlace)
         {"drive/mutual/2-4", gone, "раздел «drive», поле «mutual»: нет поля «2-4»"},
         {"drive/mutual/1-3", QStringLiteral("5"), "раздел «drive», пара 1-3: должна быть объектом JSON"},
         {"drive/mutual/3-4/r", QJsonValue::Null, "раздел «drive», пара 3-4: поле «r» должно быть текстом"},
+        {"measurements", gone, "нет поля «measurements»"},
+        {"measurements/rows", QJsonArray{}, "раздел «measurements»: поле «rows» должно быть списком из 4 строк"},
+        {"measurements/mutual/5/portB", 100, "раздел «measurements», пара 6: поле «portB» вне пределов 0…99"},
+        {"measurements/self/0/file", 7, "раздел «measurements», строка 1: поле «file» должно быть текстом"},
+        {"geometry", QJsonValue::Null, "поле «geometry» должно быть объектом JSON"},
+        {"geometry/kind", QStringLiteral("yagi"), "раздел «geometry»: поле «kind» должно быть одним из"},
+        {"geometry/present", 1, "раздел «geometry»: поле «present» должно быть true или false"},
+        {"geometry/elements/1/y", gone, "раздел «geometry», элемент 2: нет поля «y»"},
+        {"feedSystem", gone, "нет поля «feedSystem»"},
+        {"feedSystem/lines/2/loss", QStringLiteral("none"), "раздел «feedSystem», линия 3: поле «loss» должно быть одним из"},
+        {"feedSystem/sweepPoints", 61, "раздел «feedSystem»: поле «sweepPoints» должно быть текстом"},
     };
     const QJsonObject valid = DesignToJson(DesignWithSections());
     ASSERT_TRUE(DesignFromJson(valid).Ok());
@@ -199,6 +233,12 @@ TEST(DesignSections, NumberTextsMoveToTheOtherSeparatorBothWays)
     EXPECT_EQ(comma.DriveSettings.Self[3].X, "-3,5");
     EXPECT_EQ(comma.DriveSettings.MutualOf(4, 2).R, "12,25");
     EXPECT_EQ(comma.DriveSettings.MutualOf(4, 2).X, "7");
+    EXPECT_EQ(comma.Measurements.Rows[2].Frequency, "7,1");
+    EXPECT_EQ(comma.Measurements.Rows[2].File, "/home/ua/ant2.s1p"); // a path is not a number
+    EXPECT_EQ(comma.Geometry.LengthDeg, "175,5");
+    EXPECT_EQ(comma.Geometry.Elements[2].Y, "-2,25");
+    EXPECT_EQ(comma.FeedSystem.Loss[3].Typed, "1,25");
+    EXPECT_EQ(comma.FeedSystem.SweepFrom, "3,5");
     EXPECT_EQ(WithSeparator(comma, '.'), point);
     // The defaults of one separator become those of the other.
     EXPECT_TRUE(WithSeparator(TDesign{}, ',').CutListSettings == CutList::DefaultSettings(','));

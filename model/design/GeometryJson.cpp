@@ -1,0 +1,74 @@
+#include "design/GeometryJson.h"
+
+#include "design/DesignJson.h"
+#include "design/SectionReading.h"
+
+#include <QJsonArray>
+
+namespace Duna::Design {
+
+namespace {
+
+const QString Elements = QStringLiteral("elements");
+
+} // namespace
+
+QJsonObject GeometryToJson(const TGeometrySettings& g)
+{
+    QJsonArray elements;
+    for (int r = 1; r <= RowCount; ++r) {
+        QJsonObject e;
+        e.insert(QStringLiteral("x"), g.Elements[r].X);
+        e.insert(QStringLiteral("y"), g.Elements[r].Y);
+        e.insert(QStringLiteral("groundLoss"), g.Elements[r].GroundLoss);
+        elements.append(e);
+    }
+    QJsonObject o;
+    o.insert(QStringLiteral("present"), g.Present);
+    o.insert(QStringLiteral("kind"), g.Dipoles ? QStringLiteral("dipole") : QStringLiteral("monopole"));
+    o.insert(QStringLiteral("lengthDeg"), g.LengthDeg);
+    o.insert(QStringLiteral("positionUnit"), g.InWavelengths ? QStringLiteral("wavelengths") : QStringLiteral("metres"));
+    o.insert(QStringLiteral("elevation"), g.Elevation);
+    o.insert(Elements, elements);
+    return o;
+}
+
+std::optional<TGeometrySettings> GeometryFromJson(const QJsonValue& value, QString& problem, TBadField& bad)
+{
+    QJsonObject object;
+    if (!SectionObject(value, GeometrySection, object, problem, bad))
+        return std::nullopt;
+    TFieldReader f(object, SectionWhere(GeometrySection), GeometrySection);
+    TGeometrySettings g;
+    g.Present = f.Boolean(QStringLiteral("present"));
+    g.Dipoles = f.Choice(QStringLiteral("kind"), {"monopole", "dipole"}) == 1;
+    g.LengthDeg = f.Text(QStringLiteral("lengthDeg"));
+    g.InWavelengths = f.Choice(QStringLiteral("positionUnit"), {"metres", "wavelengths"}) == 1;
+    g.Elevation = f.Text(QStringLiteral("elevation"));
+    const QJsonArray elements = f.List(Elements, RowCount, QStringLiteral("элементов"));
+    if (!Succeeded(f, problem, bad))
+        return std::nullopt;
+    const bool ok = ReadObjectList(
+        elements, GeometrySection, Elements, QStringLiteral("элемент"),
+        [&](TFieldReader& e, int i) {
+            TGeometryElement& el = g.Elements[size_t(i) + 1];
+            el.X = e.Text(QStringLiteral("x"));
+            el.Y = e.Text(QStringLiteral("y"));
+            el.GroundLoss = e.Text(QStringLiteral("groundLoss"));
+        },
+        problem, bad);
+    if (!ok)
+        return std::nullopt;
+    return g;
+}
+
+TGeometrySettings SwappedSeparator(TGeometrySettings g)
+{
+    g.LengthDeg = SwapSeparator(g.LengthDeg);
+    g.Elevation = SwapSeparator(g.Elevation);
+    for (TGeometryElement& e : g.Elements)
+        e = {SwapSeparator(e.X), SwapSeparator(e.Y), SwapSeparator(e.GroundLoss)};
+    return g;
+}
+
+} // namespace Duna::Design
