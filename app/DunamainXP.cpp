@@ -5,6 +5,7 @@
 #include "numbers/NumberText.h"
 #include "design/DesignWindow.h"
 #include "eval/RowTexts.h"
+#include "session/TableInputs.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -391,6 +392,13 @@ void TForm1::CreateRowControls()
                 e->SetShowHint(true);
             }
             s.RowControls[r][col] = e;
+            // The session holds the input cells' texts: every change of one,
+            // typed or written by a command, goes there at once.
+            if (col <= XEdit)
+                connect(e, &QLineEdit::textChanged, this, [this, r, col](const QString& text) {
+                    Session::SetInputText(*m_state, r, static_cast<TRowColumn>(col), text);
+                    RunHandler([this] { TableInputsChanged(); });
+                });
         }
         auto* z = new TComboBox(Client);
         z->setGeometry(630, top, 60, 20);
@@ -402,6 +410,9 @@ void TForm1::CreateRowControls()
         z->SetText(QStringLiteral("50"));
         z->OnChange = [this](QObject* snd) { EZWChange(snd); };
         s.RowControls[r][Z0Box] = z->Native();
+        connect(z->Native(), &QComboBox::currentTextChanged, this,
+                [this, r](const QString& text) { Session::SetInputText(*m_state, r, Z0Box, text); });
+        s.Inputs[r] = RowInputTexts(r);
     }
 }
 
@@ -459,6 +470,13 @@ Eval::TRowInputTexts TForm1::RowInputTexts(int r) const
 {
     return {RowEdit(r, DriveMagEdit)->Text(), RowEdit(r, DrivePhaseEdit)->Text(), RowEdit(r, REdit)->Text(),
             RowEdit(r, XEdit)->Text(), Z0BoxOf(r)->Text()};
+}
+
+void TForm1::TypeInputText(int r, TRowColumn column, const QString& text)
+{
+    TEdit* e = RowEdit(r, column);
+    e->SetText(text);
+    emit e->textEdited(text);
 }
 
 bool TForm1::RowActive(int r) const { return m_state->Active(r); }

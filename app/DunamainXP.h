@@ -61,6 +61,9 @@ public:
     void CreateLenLabels();
     bool DecimalCommaProbe();
     Eval::TRowInputTexts RowInputTexts(int r) const;
+    // Writes an input cell (magnitude, phase, R, X) as typing does: the
+    // text, and the edit notification a typed text raises.
+    void TypeInputText(int r, TRowColumn column, const QString& text);
     bool RowActive(int r) const;
 
     // ---- design files (design/DesignCommands.cpp)
@@ -79,6 +82,7 @@ public:
     void Observe(ISideWindowObserver* observer);
     void Unobserve(ISideWindowObserver* observer);
     void RowsChanged();  // an evaluated row, Reset
+    void TableInputsChanged(); // an input cell's text, the drive mode
     void UnitChanged();  // the length unit, by the heading
     void DesignOpened(); // after a design's settings became the form's
     // The settings of the side windows, whoever shows them.
@@ -127,6 +131,10 @@ public:
     void CreateLenBars();
     void CreateRangeArrows();
     void TB1Change(QObject* Sender);
+    // A row whose length a command has set in the session (a solution
+    // applied): its range arrows, labels and slider go where the session
+    // says, then the row is evaluated.
+    void ShowRowLength(int r);
     void Sc2Click(QObject* Sender);
     void Sc1Click(QObject* Sender);
     long double LengthForPosition(int r, int p) const;

@@ -49,6 +49,7 @@ void TForm1::Notify(void (ISideWindowObserver::*event)())
 
 void TForm1::RowsChanged() { Notify(&ISideWindowObserver::RowsEvaluated); }
 void TForm1::UnitChanged() { Notify(&ISideWindowObserver::UnitChanged); }
+void TForm1::TableInputsChanged() { Notify(&ISideWindowObserver::TableInputsChanged); }
 void TForm1::DesignOpened() { Notify(&ISideWindowObserver::DesignOpened); }
 
 void TForm1::SideWindowsChanged() { Notify(&ISideWindowObserver::SettingsChanged); }

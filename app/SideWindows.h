@@ -43,6 +43,9 @@ public:
     virtual void RowsEvaluated() {}
     // The lengths are shown in the other unit (no row was evaluated).
     virtual void UnitChanged() {}
+    // An input cell's text or the drive mode changed (no row was evaluated):
+    // the session's Inputs and CurrentMode hold the new ones.
+    virtual void TableInputsChanged() {}
     // The side-window settings changed, or the cut-list window was made.
     virtual void SettingsChanged() {}
     // A design was opened: its settings are the form's now.

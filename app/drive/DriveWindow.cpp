@@ -57,14 +57,6 @@ QLabel* Header(const QString& text)
     return l;
 }
 
-// Writes a cell of the feed table the way typing does: the text, and the
-// edit notification a typed text raises.
-void WriteAsTyped(QLineEdit* e, const QString& text)
-{
-    static_cast<Platform::TEdit*>(e)->SetText(text);
-    emit e->textEdited(text);
-}
-
 } // namespace
 
 Drive::TDriveSettings DriveSettingsOf(const TForm1& form) { return form.SideSettings().Drive; }
@@ -96,14 +88,6 @@ TDriveWindow::TDriveWindow(TForm1& form) : QDialog(&form), m_form(form)
     // typed currents, the drive mode. A hidden window reads the table when
     // it is shown again.
     form.Observe(this);
-    auto follow = [this] { RowsEvaluated(); };
-    for (int r = 1; r <= RowCount; ++r) {
-        connect(form.RowEdit(r, DriveMagEdit), &QLineEdit::textChanged, this, follow);
-        connect(form.RowEdit(r, DrivePhaseEdit), &QLineEdit::textChanged, this, follow);
-    }
-    // The radio buttons run the mode switch before anything connected here.
-    connect(form.IRb->Native(), &QRadioButton::toggled, this, follow);
-    connect(form.ERb->Native(), &QRadioButton::toggled, this, follow);
 }
 
 TDriveWindow::~TDriveWindow() { m_form.Unobserve(this); }
@@ -113,6 +97,8 @@ void TDriveWindow::RowsEvaluated()
     if (isVisible())
         FollowTable();
 }
+
+void TDriveWindow::TableInputsChanged() { RowsEvaluated(); }
 
 void TDriveWindow::SettingsChanged()
 {
@@ -246,11 +232,13 @@ bool TDriveWindow::PairShown(int i, int j) const { return !MutualR(i, j)->isHidd
 TDriveWindow::TTableSnapshot TDriveWindow::ReadTable() const
 {
     TTableSnapshot t;
-    t.CurrentMode = m_form.State().CurrentMode;
+    // The session's texts are the table's cells as they stand.
+    const Session::TSession& table = m_form.State().Table();
+    t.CurrentMode = table.CurrentMode;
     for (int r = 1; r <= RowCount; ++r) {
-        const QString magnitude = m_form.RowEdit(r, DriveMagEdit)->Text();
+        const QString& magnitude = table.Inputs[r].Magnitude;
         if (IsElement(magnitude))
-            t.Elements.push_back({r, magnitude, m_form.RowEdit(r, DrivePhaseEdit)->Text()});
+            t.Elements.push_back({r, magnitude, table.Inputs[r].Phase});
     }
     return t;
 }
@@ -428,8 +416,8 @@ void TDriveWindow::TransferClick(QObject*)
         }
     QStringList rows;
     for (const TElementResult& e : outcome->Elements) {
-        WriteAsTyped(m_form.RowEdit(e.Row, REdit), e.RText);
-        WriteAsTyped(m_form.RowEdit(e.Row, XEdit), e.XText);
+        m_form.TypeInputText(e.Row, REdit, e.RText);
+        m_form.TypeInputText(e.Row, XEdit, e.XText);
         rows << QString::number(e.Row);
     }
     Status->setText(QStringLiteral("R и X записаны в строки %1. Нажмите OK в таблице.")

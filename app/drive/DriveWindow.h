@@ -100,6 +100,7 @@ private:
 
     // Follows the table while it is shown; shows settings set elsewhere.
     void RowsEvaluated() override;
+    void TableInputsChanged() override;
     void SettingsChanged() override;
     void DesignOpened() override;
 

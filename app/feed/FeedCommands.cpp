@@ -7,18 +7,17 @@
 #include "eval/RowTexts.h"
 #include "session/Calculate.h"
 #include "session/Reset.h"
+#include "session/TableInputs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <cmath>
 #include <initializer_list>
 #include <optional>
 
 namespace Duna {
 
 using namespace Platform;
-using XMat::ComplexMake;
 
 namespace {
 
@@ -169,41 +168,46 @@ void TForm1::ResButClick(QObject*)
     RowsChanged();
 }
 
+namespace {
+
+// The window's part of the mode switch: the converted texts go into the
+// cells (and from there, as any change of a cell, back to the session); a
+// text that stops it is shown selected.
+class TWindowModeSwitch : public Session::IDriveModeSteps {
+public:
+    explicit TWindowModeSwitch(TForm1& form) : m_form(form) {}
+
+    void RowConverted(int r) override
+    {
+        const Eval::TRowInputTexts& in = m_form.State().Inputs[r];
+        const QString magnitude = in.Magnitude;
+        const QString phase = in.Phase;
+        m_form.RowEdit(r, DriveMagEdit)->SetText(magnitude);
+        m_form.RowEdit(r, DrivePhaseEdit)->SetText(phase);
+    }
+    void Unreadable(int r) override { SelectOffendingBox(m_form, r, {DriveMagEdit, DrivePhaseEdit, REdit, XEdit}); }
+
+private:
+    TForm1& m_form;
+};
+
+} // namespace
+
 void TForm1::IRbClick(QObject*)
 {
-    TFormState& s = *m_state;
     const bool mode = IRb->Checked();
-    // The results on screen belong to the old mode: the next length change
-    // recalculates first, as after a Z0 change. Marked before any text is
-    // converted, so a switch stopped by a bad text still leaves it pending.
-    if (mode != s.CurrentMode)
-        s.InputsChanged = true;
-    s.CurrentMode = mode;
-    Label3->SetCaption(s.CurrentMode ? QStringLiteral("IL") : QStringLiteral("EL"));
-    Label4->SetCaption(s.CurrentMode ? QStringLiteral("/IL") : QStringLiteral("/EL"));
-    for (int r = 1; r <= RowCount; ++r) {
-        const QString magText = RowEdit(r, DriveMagEdit)->Text();
-        const QString rText = RowEdit(r, REdit)->Text();
-        if (magText == QStringLiteral("0") || rText == QStringLiteral("0") || magText.isEmpty() || rText.isEmpty())
-            continue;
-        // Read in the order magnitude, phase, R, X, so that the first bad
-        // text is the one reported.
-        long double m = 0, p = 0, re = 0, im = 0;
-        try {
-            m = TextToFloat(magText);
-            p = TextToFloat(RowEdit(r, DrivePhaseEdit)->Text());
-            re = TextToFloat(rText);
-            im = TextToFloat(RowEdit(r, XEdit)->Text());
-        } catch (const EConvertError&) {
-            SelectOffendingBox(*this, r, {DriveMagEdit, DrivePhaseEdit, REdit, XEdit});
-            throw;
-        }
-        const TComplex D = ComplexMake(0, 0, m, p * XMat::Pi / 180.0L);
-        const TComplex L = ComplexMake(re, im, 0, 0);
-        const TComplex Q2 = s.CurrentMode ? XMat::ComplexDiv(D, L) : XMat::ComplexMul(D, L);
-        RowEdit(r, DriveMagEdit)->SetText(FormatText(5, 2, Q2.Modulus));
-        RowEdit(r, DrivePhaseEdit)->SetText(FormatText(5, 2, Q2.Phase * 180.0L / XMat::Pi));
+    Label3->SetCaption(mode ? QStringLiteral("IL") : QStringLiteral("EL"));
+    Label4->SetCaption(mode ? QStringLiteral("/IL") : QStringLiteral("/EL"));
+    TWindowModeSwitch steps(*this);
+    // The side windows hear of the new mode also when a text stopped the
+    // conversion: the mode has switched all the same.
+    try {
+        Session::SwitchDriveMode(*m_state, mode, DecimalSeparator(), steps);
+    } catch (...) {
+        TableInputsChanged();
+        throw;
     }
+    TableInputsChanged();
 }
 
 void TForm1::ScbClick(QObject* Sender)
@@ -214,15 +218,12 @@ void TForm1::ScbClick(QObject* Sender)
     // command (Calculate, Reset) belongs to that command, which decides.
     if (Sender != nullptr && HandlerDepth::Current() <= 1)
         TakeUpPendingChange(*this, 0);
-    int count = 0;
-    for (int i = 1; i <= RowCount; ++i) {
-        s.Checked[i] = s.RowChecks[i]->Checked();
-        if (s.Checked[i])
-            ++count;
-    }
-    s.CheckedCount = count;
+    std::array<bool, RowCount + 1> boxes{};
     for (int i = 1; i <= RowCount; ++i)
-        s.LenBars[i]->setEnabled(s.RowChecks[i]->Checked());
+        boxes[i] = s.RowChecks[i]->Checked();
+    Session::FollowBoxes(s, boxes);
+    for (int i = 1; i <= RowCount; ++i)
+        s.LenBars[i]->setEnabled(s.Checked[i]);
     if (Sender != nullptr)
         for (int i = 1; i <= RowCount; ++i)
             EvaluateRow(i);

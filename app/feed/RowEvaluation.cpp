@@ -110,10 +110,11 @@ void TForm1::ColourDeviations(int a)
 void TForm1::ShowParallelImpedance()
 {
     TFormState& s = *m_state;
+    // The magnitudes as the cells show them at this moment, kept by the
+    // session with the other texts.
     std::array<Eval::TParallelInput, RowCount + 1> rows{};
     for (int i = 1; i <= RowCount; ++i)
-        rows[i] = {RowEdit(i, DriveMagEdit)->Text(), s.RowChecks[i]->Checked(), s.Cells[i][RtrEdit],
-                   s.Cells[i][XtrEdit]};
+        rows[i] = {s.Inputs[i].Magnitude, s.RowChecks[i]->Checked(), s.Cells[i][RtrEdit], s.Cells[i][XtrEdit]};
     const Eval::TParallelTexts sum = Eval::ParallelImpedanceTexts(rows, DecimalSeparator(), DecimalSeparator());
     RSumm->SetCaption(sum.R);
     XSum->SetCaption(sum.X);

@@ -104,6 +104,17 @@ void TForm1::TB1Change(QObject* Sender)
     EvaluateRow(r);
 }
 
+void TForm1::ShowRowLength(int r)
+{
+    TFormState& s = *m_state;
+    // An arrow that moves runs its handler, which moves the session's range
+    // to where it already is and writes the range label.
+    s.MinArrows[r]->SetPosition(s.MinArrow[r]);
+    s.MaxArrows[r]->SetPosition(s.MaxArrow[r]);
+    s.LenBars[r]->SetPosition(s.Slider[r]);
+    EvaluateRow(r);
+}
+
 void TForm1::Sc2Click(QObject* Sender)
 {
     TFormState& s = *m_state;

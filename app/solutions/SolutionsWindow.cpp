@@ -5,6 +5,7 @@
 #include "solver/SolutionLengths.h"
 #include "solver/SolutionTable.h"
 #include "solver/SolverInput.h"
+#include "session/ApplySolution.h"
 
 #include "Application.h"
 #include "numbers/NumberText.h"
@@ -253,30 +254,11 @@ void TSolutionsWindow::Apply(int index)
     if (index < 0 || index >= static_cast<int>(m_solutions.size()))
         return;
 
-    TFormState& s = m_form->State();
     const Solver::TSolution solution = m_solutions[static_cast<std::size_t>(index)];
     m_form->ScanLb->SetCaption(QString());
-    // While the rows are evaluated the label is left alone, as during a
-    // search; an error on the way must not leave it so.
-    s.SearchRunning = true;
-    struct EndRunning {
-        bool& running;
-        ~EndRunning() { running = false; }
-    } endRunning{s.SearchRunning};
-    for (std::size_t n = 0; n < m_rows.size(); ++n) {
-        const int r = m_rows[n];
-        const int k = solution.Positions[n];
-        s.LineLen[r] = Eval::PositionLength(k);
-        // Widen the range to the tenths around the length, so the slider
-        // can stand for it; never narrow it.
-        if (s.LineLen[r] < s.LenMin[r] / 100.0L)
-            s.MinArrows[r]->SetPosition(k / 1000);
-        if (s.LineLen[r] > s.LenMax[r] / 100.0L)
-            s.MaxArrows[r]->SetPosition((k + 999) / 1000);
-        s.LenBars[r]->SetPosition(m_form->PositionForLength(r));
-        m_form->EvaluateRow(r);
-    }
-    m_form->ScanLb->SetCaption(Solver::QualityText(solution.Quality, DecimalSeparator()) + QStringLiteral("%"));
+    const QString quality = Session::ApplySolution(m_form->State(), m_rows, solution, DecimalSeparator(),
+                                                   [this](int r) { m_form->ShowRowLength(r); });
+    m_form->ScanLb->SetCaption(quality);
 }
 
 } // namespace Duna

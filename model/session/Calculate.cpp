@@ -3,6 +3,7 @@
 #include "eval/SliderGrid.h"
 #include "numbers/NumberText.h"
 #include "search/ProfileBuilder.h"
+#include "session/TableInputs.h"
 
 namespace Duna::Session {
 
@@ -11,19 +12,17 @@ using XMat::ComplexMake;
 
 void ICalculateSteps::Recount(TSession& s)
 {
-    s.CheckedCount = 0;
-    for (int r = 1; r <= RowCount; ++r)
-        s.CheckedCount += s.Checked[r] ? 1 : 0;
+    FollowBoxes(s, s.Checked);
 }
 
 void ICalculateSteps::RowActivated(TSession& s, int r)
 {
-    s.Checked[r] = true;
+    CheckRow(s, r, true);
 }
 
 void ICalculateSteps::RowDeactivated(TSession& s, int r)
 {
-    s.Checked[r] = false;
+    CheckRow(s, r, false);
 }
 
 void ICalculateSteps::SliderMoved(TSession& s, int r)
@@ -51,7 +50,7 @@ bool Calculate(TSession& s, const std::array<Eval::TRowInputTexts, RowCount + 1>
             steps.Unreadable(r);
             throw;
         }
-        s.Magnitudes[r] = inputs[r].Magnitude;
+        s.Inputs[r] = inputs[r];
     }
     s.InputSeparator = sep;
     s.MaxRe = 0;

@@ -2,12 +2,13 @@
 
 #include "session/LengthMoves.h"
 #include "session/RowTextsOps.h"
+#include "session/TableInputs.h"
 
 namespace Duna::Session {
 
 void IResetSteps::RowUnchecked(TSession& s, int r)
 {
-    s.Checked[r] = false;
+    CheckRow(s, r, false);
 }
 
 void IResetSteps::RangeReset(TSession& s, int r)
@@ -21,6 +22,7 @@ void Reset(TSession& s, IResetSteps& steps)
     s.Calculated = false;
     for (int r = 1; r <= RowCount; ++r) {
         ZeroRowTexts(s, r);
+        s.Inputs[r] = StartInputs()[r];
         steps.RowCleared(r);
         steps.RowUnchecked(s, r);
         ResetRow(s, r);

@@ -2,12 +2,17 @@
 
 namespace Duna::Session {
 
+void RowTextsAt(const TSession& s, int r, long double length, char sep, Eval::TRowTexts& out)
+{
+    Eval::FillRowTexts(s.FeedRows[r], s.LineZ0[r], length, s.CurrentMode, sep, out);
+}
+
 std::exception_ptr EvaluateRow(TSession& s, int r, char sep, Eval::TRowTexts& out)
 {
     out = Eval::TRowTexts{};
     std::exception_ptr fault;
     try {
-        Eval::FillRowTexts(s.FeedRows[r], s.LineZ0[r], s.LineLen[r], s.CurrentMode, sep, out);
+        RowTextsAt(s, r, s.LineLen[r], sep, out);
     } catch (...) {
         fault = std::current_exception();
     }

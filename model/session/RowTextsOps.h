@@ -11,6 +11,12 @@
 
 namespace Duna::Session {
 
+// Row r's texts at length under sep, from the row, line and mode the last
+// Calculate read: the one evaluation behind the window's cells and the
+// tool's table. Throws XMat::EMathError from the line formulas, with out
+// holding the steps done before it.
+void RowTextsAt(const TSession& s, int r, long double length, char sep, Eval::TRowTexts& out);
+
 // Evaluates row r at its length and writes the texts into the session's
 // cells in the order they are computed. A fault in the line formulas stops
 // it with the earlier texts written; it is returned (null when none), and

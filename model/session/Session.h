@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FeedTypes.h"
+#include "eval/RowTexts.h"
 #include "search/SearchWindows.h"
 
 #include <QString>
@@ -26,14 +27,26 @@ inline std::array<TRowCells, RowCount + 1> ZeroCells()
     return cells;
 }
 
+// The input cells of a fresh table: no drive, no load, a 50-ohm line.
+inline std::array<Eval::TRowInputTexts, RowCount + 1> StartInputs()
+{
+    std::array<Eval::TRowInputTexts, RowCount + 1> inputs;
+    for (Eval::TRowInputTexts& row : inputs)
+        row = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+               QStringLiteral("50")};
+    return inputs;
+}
+
 struct TSession {
     // The rows as the last Calculate read them.
     std::array<TFeedRow, RowCount + 1> FeedRows{};
     std::array<TComplex, RowCount + 1> LineZ0{};
-    // The magnitude texts as the last Calculate read them, for the tool's
-    // parallel impedance (the window's rule reads its magnitude cells as they
-    // are at that moment: Reset writes "0" into them before it re-evaluates).
-    std::array<QString, RowCount + 1> Magnitudes;
+    // The input cells' texts as they stand, typed or written by a command:
+    // what the mode switch converts, what the parallel impedance and the
+    // element impedances read. The window writes every change of its cells
+    // here; "OK" keeps the texts it read; Reset clears them before it
+    // re-evaluates, as it clears the cells.
+    std::array<Eval::TRowInputTexts, RowCount + 1> Inputs = StartInputs();
     char InputSeparator = '.';
 
     // Each line's length, its range (hundredths of a wavelength) and the

@@ -2,7 +2,9 @@
 
 #include "eval/SliderGrid.h"
 #include "session/Calculate.h"
+#include "session/RowTextsOps.h"
 #include "session/SessionSearch.h"
+#include "session/TableInputs.h"
 
 #include "search/ProfileBuilder.h"
 #include "solver/SolverInput.h"
@@ -45,11 +47,8 @@ TSession OpenSession(const Design::TDesign& design)
         s.LenStep[r] = LenStepBetween(s.LenMin[r], s.LenMax[r]);
     }
     // "OK" checked every active row; the design may leave some out.
-    s.CheckedCount = 0;
-    for (int r = 1; r <= RowCount; ++r) {
-        s.Checked[r] = s.Calculated && s.Active(r) && design.Rows[r].Checked;
-        s.CheckedCount += s.Checked[r] ? 1 : 0;
-    }
+    for (int r = 1; r <= RowCount; ++r)
+        CheckRow(s, r, s.Calculated && s.Active(r) && design.Rows[r].Checked);
     return s;
 }
 
@@ -71,15 +70,14 @@ TTableView ShowTable(const TSession& session, char sep)
         if (!row.Active)
             continue;
         // "OK" first evaluates every row at length 0.
-        const TRowTexts atZero =
-            EvaluateRowTexts(session.FeedRows[r], session.LineZ0[r], 0.0L, session.CurrentMode, sep);
-        row.Texts = EvaluateRowTexts(session.FeedRows[r], session.LineZ0[r], session.LineLen[r],
-                                     session.CurrentMode, sep);
+        TRowTexts atZero;
+        RowTextsAt(session, r, 0.0L, sep, atZero);
+        RowTextsAt(session, r, session.LineLen[r], sep, row.Texts);
         view.DoesNotFit = view.DoesNotFit || atZero.DoesNotFit || row.Texts.DoesNotFit;
     }
     std::array<TParallelInput, RowCount + 1> parallel{};
     for (int r = 1; r <= RowCount; ++r)
-        parallel[r] = {session.Magnitudes[r], view.Rows[r].Checked, view.Rows[r].Texts.Rtr,
+        parallel[r] = {session.Inputs[r].Magnitude, view.Rows[r].Checked, view.Rows[r].Texts.Rtr,
                        view.Rows[r].Texts.Xtr};
     view.Parallel = ParallelImpedanceTexts(parallel, session.InputSeparator, sep);
     return view;

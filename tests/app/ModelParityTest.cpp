@@ -254,7 +254,10 @@ TEST_P(ModelParityTest, TheToolsSessionIsTheWindowsAfterOk)
         SCOPED_TRACE("row " + std::to_string(r));
         EXPECT_EQ(tool.Checked[r], window.Checked[r]);
         EXPECT_EQ(tool.Checked[r], S().RowChecks[r]->Checked());
-        EXPECT_EQ(tool.Magnitudes[r], window.Magnitudes[r]);
+        EXPECT_EQ(tool.Inputs[r].Magnitude, window.Inputs[r].Magnitude);
+        EXPECT_EQ(tool.Inputs[r].Phase, window.Inputs[r].Phase);
+        EXPECT_EQ(tool.Inputs[r].R, window.Inputs[r].R);
+        EXPECT_EQ(tool.Inputs[r].X, window.Inputs[r].X);
         EXPECT_TRUE(Same(tool.FeedRows[r].Drive, window.FeedRows[r].Drive));
         EXPECT_TRUE(Same(tool.FeedRows[r].Load, window.FeedRows[r].Load));
         EXPECT_TRUE(Same(tool.LineZ0[r], window.LineZ0[r]));

@@ -1,12 +1,15 @@
 // The table's operations on the session, with no window: "OK" and the order
 // in which it hands its steps to the window, the length controls, Reset's
-// row part and the search, including what stays written when a step fails.
+// row part, the search, a solution applied, the boxes and the drive mode,
+// including what stays written when a step fails.
+#include "session/ApplySolution.h"
 #include "session/Calculate.h"
 #include "session/LengthMoves.h"
 #include "session/Reset.h"
 #include "session/RowTextsOps.h"
 #include "session/SessionSearch.h"
 #include "session/SessionTable.h"
+#include "session/TableInputs.h"
 
 #include "numbers/NumberText.h"
 
@@ -257,7 +260,12 @@ TEST(SessionReset, ClearsTheTableButKeepsWhatOkRead)
         // lengths stay.
         EXPECT_EQ(s.FeedRows[r].Drive.Modulus, before.FeedRows[r].Drive.Modulus);
         EXPECT_EQ(s.LineLen[r], before.LineLen[r]);
+        // The input cells are cleared as the window clears them.
+        EXPECT_EQ(s.Inputs[r].Magnitude, "0");
+        EXPECT_EQ(s.Inputs[r].R, "0");
+        EXPECT_EQ(s.Inputs[r].Z0, "50");
     }
+    EXPECT_EQ(s.CheckedCount, 0);
 }
 
 TEST(SessionTexts, AFaultKeepsTheTextsWrittenBeforeIt)
@@ -287,6 +295,154 @@ TEST(SessionTexts, AFaultKeepsTheTextsWrittenBeforeIt)
     ZeroRowTexts(s, 1);
     for (int col = EEdit; col <= LenEdit; ++col)
         EXPECT_EQ(s.Cells[1][col], "0");
+}
+
+TEST(SessionApplySolution, WidensOnlyTheRangesThatDoNotHoldTheLengthAndMovesRowByRow)
+{
+    TSession s;
+    for (int r = 1; r <= 3; ++r) {
+        MoveUpperArrow(s, r, 5);
+        MoveLowerArrow(s, r, 3);
+    }
+    s.LineLen[2] = 0.35L;
+    const Solver::TSolution solution{0.0115, {1200, 4000, 7300}};
+    std::vector<int> moved;
+    const QString quality = ApplySolution(s, {1, 2, 3}, solution, ',', [&](int r) {
+        EXPECT_TRUE(s.SearchRunning);
+        moved.push_back(r);
+    });
+    EXPECT_EQ(quality, "0,0115%");
+    EXPECT_EQ(moved, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(s.SearchRunning);
+    struct Expected {
+        long double Length;
+        int MinArrow, MaxArrow, Slider;
+    };
+    // Row 1 below its range: the lower end goes down to the tenth under
+    // it; row 2 inside: the range stays; row 3 above: the upper end rises.
+    const Expected expected[] = {{0.12L, 1, 5, 5}, {0.4L, 3, 5, 50}, {0.73L, 3, 8, 86}};
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE(r);
+        const Expected& e = expected[r - 1];
+        EXPECT_EQ(s.LineLen[r], e.Length);
+        EXPECT_EQ(s.MinArrow[r], e.MinArrow);
+        EXPECT_EQ(s.MaxArrow[r], e.MaxArrow);
+        EXPECT_EQ(s.LenMin[r], 10.0L * e.MinArrow);
+        EXPECT_EQ(s.LenMax[r], 10.0L * e.MaxArrow);
+        EXPECT_EQ(s.Slider[r], e.Slider);
+    }
+
+    // A fault in the first row's evaluation leaves the later rows where
+    // they were, and the label free again.
+    TSession t;
+    t.LineLen[2] = 0.35L;
+    EXPECT_THROW(ApplySolution(t, {1, 2}, solution, '.', [](int) { throw std::runtime_error("evaluation"); }),
+                 std::runtime_error);
+    EXPECT_EQ(t.LineLen[1], 0.12L);
+    EXPECT_EQ(t.LineLen[2], 0.35L);
+    EXPECT_FALSE(t.SearchRunning);
+}
+
+TEST(SessionBoxes, TheRowsTakingPartAndTheirCountFollowTheBoxes)
+{
+    TSession s;
+    FollowBoxes(s, {false, true, false, true, true});
+    EXPECT_EQ(s.CheckedCount, 3);
+    CheckRow(s, 3, false);
+    CheckRow(s, 1, true); // already checked: counted once
+    EXPECT_EQ(s.CheckedCount, 2);
+    EXPECT_EQ(s.Checked, (std::array<bool, RowCount + 1>{false, true, false, false, true}));
+
+    // "OK" counts the boxes first, then checks each active row: the count
+    // follows every box it sets.
+    s.Checked = {};
+    s.CheckedCount = 7;
+    ICalculateSteps steps;
+    ASSERT_TRUE(Calculate(s, Inputs({{1, {"1", "0", "50", "0", "50"}}, {2, {"1", "90", "25", "10", "75"}}}), '.',
+                          false, steps));
+    EXPECT_EQ(s.CheckedCount, 2);
+}
+
+class TRecordedSwitch : public IDriveModeSteps {
+public:
+    std::string Log;
+    void RowConverted(int r) override { Log += "row" + std::to_string(r) + " "; }
+    void Unreadable(int r) override { Log += "bad" + std::to_string(r) + " "; }
+};
+
+TEST(SessionDriveMode, ConvertsTheDrivesThroughTheirLoadsUnderTheSeparator)
+{
+    struct Case {
+        const char* Name;
+        bool ToCurrent;
+        char Sep;
+        Eval::TRowInputTexts Row;
+        const char* Magnitude; // nullptr: left as typed
+        const char* Phase;
+    };
+    const Case cases[] = {
+        {"current to voltage: U = I Z", false, '.', {"1", "-90", "30", "40", "50"}, "50.00", "-36.87"},
+        {"voltage to current: I = U / Z", true, '.', {"50", "-36.87", "30", "40", "50"}, " 1.00", "-90.00"},
+        {"comma separator", false, ',', {"0,5", "0", "20", "0", "50"}, "10,00", " 0,00"},
+        {"no drive", false, '.', {"0", "45", "30", "40", "50"}, nullptr, nullptr},
+        {"no resistance", false, '.', {"1", "45", "0", "40", "50"}, nullptr, nullptr},
+        {"empty magnitude", false, '.', {"", "45", "30", "40", "50"}, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSession s;
+        s.CurrentMode = !c.ToCurrent;
+        s.Inputs[2] = c.Row;
+        TRecordedSwitch steps;
+        SwitchDriveMode(s, c.ToCurrent, c.Sep, steps);
+        EXPECT_EQ(s.CurrentMode, c.ToCurrent);
+        EXPECT_TRUE(s.InputsChanged);
+        EXPECT_EQ(s.Inputs[2].Magnitude, c.Magnitude ? QString(c.Magnitude) : c.Row.Magnitude);
+        EXPECT_EQ(s.Inputs[2].Phase, c.Phase ? QString(c.Phase) : c.Row.Phase);
+        EXPECT_EQ(s.Inputs[2].R, c.Row.R);
+        EXPECT_EQ(steps.Log, c.Magnitude ? "row2 " : "");
+    }
+}
+
+TEST(SessionDriveMode, ABadTextStopsAfterTheRowsBeforeItButTheSwitchStays)
+{
+    TSession s;
+    s.CurrentMode = true;
+    s.Inputs[1] = {"1", "0", "50", "0", "50"};
+    s.Inputs[2] = {"1", "9O", "50", "0", "50"};
+    s.Inputs[3] = {"1", "0", "50", "0", "50"};
+    TRecordedSwitch steps;
+    EXPECT_THROW(SwitchDriveMode(s, false, '.', steps), Platform::EConvertError);
+    EXPECT_EQ(steps.Log, "row1 bad2 ");
+    EXPECT_FALSE(s.CurrentMode);
+    EXPECT_TRUE(s.InputsChanged);
+    EXPECT_EQ(s.Inputs[1].Magnitude, "50.00");
+    EXPECT_EQ(s.Inputs[2].Magnitude, "1");
+    EXPECT_EQ(s.Inputs[3].Magnitude, "1");
+
+    // The mode it already has: nothing becomes pending, the texts are
+    // converted all the same.
+    TSession same;
+    same.CurrentMode = true;
+    same.Inputs[1] = {"1", "0", "50", "0", "50"};
+    SwitchDriveMode(same, true, '.', steps);
+    EXPECT_FALSE(same.InputsChanged);
+    EXPECT_EQ(same.Inputs[1].Magnitude, " 0.02");
+}
+
+TEST(SessionTable, TheParallelImpedanceReadsTheMagnitudesTheSessionHolds)
+{
+    Design::TDesign d;
+    d.CurrentMode = true;
+    d.Rows[1] = {"1", "0", "50", "0", "50", true};
+    d.Rows[2] = {"1", "0", "50", "0", "50", true};
+    TSession s = OpenSession(d);
+    EXPECT_EQ(s.Inputs[2].Magnitude, "1");
+    const QString both = ShowTable(s, '.').Parallel.R;
+    // A magnitude cleared after "OK" takes its row out of the sum.
+    SetInputText(s, 2, DriveMagEdit, QStringLiteral("0"));
+    EXPECT_NE(ShowTable(s, '.').Parallel.R, both);
+    EXPECT_EQ(ShowTable(s, '.').Parallel.R, " 50.0");
 }
 
 } // namespace
