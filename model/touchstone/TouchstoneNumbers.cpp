@@ -44,7 +44,9 @@ std::optional<long double> ParseNumber(QByteArray field, bool comma)
     const char* end = begin + field.size();
     if (begin != end && *begin == '+')
         ++begin;
-    if (begin == end || (*begin == '-' && begin + 1 != end && begin[1] == '+'))
+    // One sign at most: "+-5" is no number, though from_chars would read
+    // the "-5" left after the '+'.
+    if (begin == end || *begin == '+' || (*begin == '-' && (begin + 1 == end || begin[1] == '+' || begin[1] == '-')))
         return std::nullopt;
     long double value = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, value);
