@@ -227,6 +227,7 @@ const BadCase Bad[] = {
     {"3-port ends inside a row", "a.s3p", "# Hz Z RI R 50\n1 1 0 1 0 1 0\n1 0 1 0 1 0\n", TProblem::WrongCount, 2},
     {"text for a number", "a.s1p", "# Hz S RI R 50\n7000000 abc 0\n", TProblem::NotANumber, 2},
     {"two signs", "a.s1p", "# Hz S RI R 50\n7000000 +-0.2 0\n", TProblem::NotANumber, 2},
+    {"minus then plus", "a.s1p", "# Hz S RI R 50\n7000000 -+0.2 0\n", TProblem::NotANumber, 2},
     {"a sign alone", "a.s1p", "# Hz S RI R 50\n7000000 - 0\n", TProblem::NotANumber, 2},
     {"hex is no number", "a.s1p", "# Hz S RI R 50\n7000000 0x1p3 0\n", TProblem::NotANumber, 2},
     {"nan", "a.s1p", "# Hz S RI R 50\n\n7000000 nan 0\n", TProblem::NotFinite, 3},
