@@ -5,6 +5,7 @@
 #include "numbers/NumberText.h"
 #include "design/DesignWindow.h"
 #include "eval/RowTexts.h"
+#include "measure/MeasureDialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -324,6 +325,7 @@ void TForm1::FormCreate(QObject*)
     TFormState& s = *m_state;
     CreateLenBars();
     CreateRowControls();
+    Measure::AddRowMenus(*this);
     CreateDiagram();
     CreateRangeArrows();
     s.StartingUp = false;
