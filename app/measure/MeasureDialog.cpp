@@ -121,7 +121,7 @@ bool TMeasureDialog::Refresh()
     if (!mhz) {
         ImpedanceLabel->setText(QStringLiteral("введите рабочую частоту в МГц"));
     } else {
-        m_measured = ImpedanceAt(m_network, *mhz, QFileInfo(m_path).fileName());
+        m_measured = ImpedanceAt(m_network, *mhz, QFileInfo(m_path).fileName(), Sep());
         if (!m_measured.Ok) {
             ImpedanceLabel->setText(m_measured.Russian);
         } else {

@@ -31,6 +31,8 @@ struct TImportTarget {
 };
 
 class TMeasureDialog : public QDialog {
+    Q_OBJECT
+
 public:
     TMeasureDialog(TForm1& form, QWidget* parent, TImportTarget target, QString path, Touchstone::TNetwork network);
 

@@ -34,11 +34,11 @@ std::optional<long double> FrequencyMhz(const QString& text, char sep)
     return mhz;
 }
 
-TMeasured ImpedanceAt(const Touchstone::TNetwork& network, long double mhz, const QString& shownName)
+TMeasured ImpedanceAt(const Touchstone::TNetwork& network, long double mhz, const QString& shownName, char sep)
 {
     TMeasured out;
     out.Ports = network.Ports;
-    const Touchstone::TImpedanceOutcome z = Touchstone::ImpedanceAt(network, mhz * 1e6L);
+    const Touchstone::TImpedanceOutcome z = Touchstone::ImpedanceAt(network, mhz * 1e6L, sep);
     if (!z.Ok()) {
         out.English = shownName + QStringLiteral(": ") + z.English;
         out.Russian = shownName + QStringLiteral(": ") + z.Russian;

@@ -39,8 +39,10 @@ struct TMeasured {
     std::vector<Touchstone::TComplexL> Z; // Ports x Ports, row by row
 };
 
-// shownName names the file in the messages.
-TMeasured ImpedanceAt(const Touchstone::TNetwork& network, long double mhz, const QString& shownName);
+// shownName names the file in the messages; sep: the window's separator,
+// for the Russian one.
+TMeasured ImpedanceAt(const Touchstone::TNetwork& network, long double mhz, const QString& shownName,
+                      char sep = '.');
 
 // Which port of the file each row (1..4) takes; 0: the row takes none.
 using TPortOfRow = std::array<int, RowCount + 1>;
