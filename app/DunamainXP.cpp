@@ -5,6 +5,7 @@
 #include "numbers/NumberText.h"
 #include "design/DesignWindow.h"
 #include "eval/RowTexts.h"
+#include "measure/MeasureDialog.h"
 #include "session/TableInputs.h"
 
 #include <QAction>
@@ -325,6 +326,7 @@ void TForm1::FormCreate(QObject*)
     TFormState& s = *m_state;
     CreateLenBars();
     CreateRowControls();
+    Measure::AddRowMenus(*this);
     CreateDiagram();
     CreateRangeArrows();
     s.StartingUp = false;

@@ -5,6 +5,7 @@
 #include "DesignSource.h"
 #include "Help.h"
 #include "InputErrors.h"
+#include "MeasuredInputs.h"
 #include "Options.h"
 #include "Output.h"
 #include "Quoting.h"
@@ -38,7 +39,7 @@ void ParseOptions(const QStringList& args, const QString& command, bool& help, Q
 {
     static const QStringList designOptions = {
         QStringLiteral("row"),    QStringLiteral("mode"),      QStringLiteral("length"), QStringLiteral("uncheck"),
-        QStringLiteral("format"), QStringLiteral("separator"), QStringLiteral("designs"),
+        QStringLiteral("format"), QStringLiteral("separator"), QStringLiteral("designs"), QStringLiteral("z-from"),
     };
     static const std::map<QString, QStringList> commandOptions = {
         {QStringLiteral("search"), {QStringLiteral("range"), QStringLiteral("window")}},
@@ -48,7 +49,7 @@ void ParseOptions(const QStringList& args, const QString& command, bool& help, Q
         {QStringLiteral("cutlist"),
          {QStringLiteral("freq"), QStringLiteral("cable"), QStringLiteral("vf"), QStringLiteral("min"),
           QStringLiteral("allowance"), QStringLiteral("export"), QStringLiteral("half-wave")}},
-        {QStringLiteral("drive"), {QStringLiteral("self"), QStringLiteral("mutual")}},
+        {QStringLiteral("drive"), {QStringLiteral("self"), QStringLiteral("mutual"), QStringLiteral("matrix")}},
     };
     const auto own = commandOptions.find(command);
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -216,8 +217,9 @@ int TCommandLine::ExecuteCommand(const QStringList& args)
     return batch.Status();
 }
 
-int TCommandLine::Run(const TOptions& o, std::ostream& out)
+int TCommandLine::Run(const TOptions& given, std::ostream& out)
 {
+    const TOptions o = WithMeasuredInputs(given);
     const QString& command = o.Command;
     if (command == QStringLiteral("table"))
         return Table(o, out);

@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "numbers/NumberText.h"
 #include "SideWindow.h"
+#include "measure/MeasureDialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -198,6 +199,9 @@ void TDriveWindow::CreateControls()
     CloseButton->OnClick = [this](QObject*) { close(); };
     buttons->addWidget(ComputeButton);
     buttons->addWidget(TransferButton);
+    MeasureButton = new Platform::TButton(QStringLiteral("Из файла измерений…"), this);
+    MeasureButton->OnClick = [this](QObject*) { Measure::ImportMeasured(m_form, this, {0}); };
+    buttons->addWidget(MeasureButton);
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
     top->addLayout(buttons);

@@ -67,6 +67,7 @@ public:
 
     Platform::TButton* ComputeButton = nullptr;
     Platform::TButton* TransferButton = nullptr;
+    Platform::TButton* MeasureButton = nullptr; // "Из файла измерений…"
     Platform::TButton* CloseButton = nullptr;
     QLabel* Note = nullptr;   // what the window needs from the table
     QLabel* Status = nullptr; // the outcome of the last button, or what did not read

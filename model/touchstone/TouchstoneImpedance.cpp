@@ -7,7 +7,10 @@ namespace Duna::Touchstone {
 
 namespace {
 
-QString Mhz(long double hz) { return QString::number(static_cast<double>(hz / 1e6L), 'g', 10); }
+QString Mhz(long double hz, char sep = '.')
+{
+    return QString::number(static_cast<double>(hz / 1e6L), 'g', 10).replace(QLatin1Char('.'), QLatin1Char(sep));
+}
 
 } // namespace
 
@@ -52,7 +55,7 @@ std::vector<TComplexL> Inverse(std::vector<TComplexL> m, int n)
     return inv;
 }
 
-TImpedanceOutcome ImpedanceAt(const TNetwork& net, long double hz)
+TImpedanceOutcome ImpedanceAt(const TNetwork& net, long double hz, char sep)
 {
     TImpedanceOutcome out;
     const std::vector<long double>& f = net.Frequencies;
@@ -60,9 +63,9 @@ TImpedanceOutcome ImpedanceAt(const TNetwork& net, long double hz)
         out.Problem = TImpedanceProblem::OutOfRange;
         const QString range = f.empty() ? QString() : QStringLiteral("%1 to %2").arg(Mhz(f.front()), Mhz(f.back()));
         const QString rangeRu =
-            f.empty() ? QString() : QStringLiteral("от %1 до %2").arg(Mhz(f.front()), Mhz(f.back()));
+            f.empty() ? QString() : QStringLiteral("от %1 до %2").arg(Mhz(f.front(), sep), Mhz(f.back(), sep));
         out.English = QStringLiteral("%1 MHz is outside the measured range, %2 MHz").arg(Mhz(hz), range);
-        out.Russian = QStringLiteral("%1 МГц вне измеренного диапазона, %2 МГц").arg(Mhz(hz), rangeRu);
+        out.Russian = QStringLiteral("%1 МГц вне измеренного диапазона, %2 МГц").arg(Mhz(hz, sep), rangeRu);
         return out;
     }
     const int n = net.Ports;
@@ -76,10 +79,10 @@ TImpedanceOutcome ImpedanceAt(const TNetwork& net, long double hz)
         for (size_t k = 0; k < m.size(); ++k)
             m[k] = net.Matrices[lo][k] + t * (net.Matrices[hi][k] - net.Matrices[lo][k]);
     }
-    auto none = [&out, hz] {
+    auto none = [&out, hz, sep] {
         out.Problem = TImpedanceProblem::NoImpedance;
         out.English = QStringLiteral("no impedance at %1 MHz: the network is an open circuit there").arg(Mhz(hz));
-        out.Russian = QStringLiteral("на %1 МГц сопротивления нет: цепь там разомкнута").arg(Mhz(hz));
+        out.Russian = QStringLiteral("на %1 МГц сопротивления нет: цепь там разомкнута").arg(Mhz(hz, sep));
         out.Z.clear();
         return out;
     };

@@ -21,8 +21,9 @@ struct TImpedanceOutcome {
     bool Ok() const { return Problem == TImpedanceProblem::None; }
 };
 
-// hz: the frequency in Hz.
-TImpedanceOutcome ImpedanceAt(const TNetwork& network, long double hz);
+// hz: the frequency in Hz. The Russian text writes its numbers with the
+// window's decimal separator, sep; the English one always with a point.
+TImpedanceOutcome ImpedanceAt(const TNetwork& network, long double hz, char sep = '.');
 
 // The inverse of an n x n matrix (row by row) by Gauss-Jordan elimination
 // with partial pivoting; empty when a pivot is zero.

@@ -42,9 +42,12 @@ std::optional<long double> ParseNumber(QByteArray field, bool comma)
     // from_chars refuses a leading '+', which instruments do write.
     const char* begin = field.constData();
     const char* end = begin + field.size();
-    if (begin != end && *begin == '+')
+    const bool plus = begin != end && *begin == '+';
+    if (plus)
         ++begin;
-    if (begin == end || (*begin == '-' && begin + 1 != end && begin[1] == '+'))
+    // One sign at most: "+-5" is no number, though from_chars would read
+    // the "-5" left after the '+' (it refuses "-+5" and "--5" itself).
+    if (begin == end || (plus && (*begin == '-' || *begin == '+')))
         return std::nullopt;
     long double value = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, value);

@@ -50,6 +50,7 @@ private:
     bool m_comma = false;
     int m_version = 1;
     bool m_option = false;
+    bool m_impliedOption = false; // 1.x data began without an option line
     long double m_unit = 1e9L;
     TFormat m_format = TFormat::MA;
     long double m_r = 50;
@@ -137,8 +138,13 @@ void TReader::CheckSeparators()
 
 void TReader::Option(const TLine& line)
 {
-    if (m_option)
+    if (m_option && !m_impliedOption)
         return; // only the first option line counts
+    // The rows before it were read under the defaults, which it would
+    // contradict: a wrong value is worse than a message.
+    if (m_impliedOption)
+        Stop(TProblem::BadOption, line.Number, QStringLiteral("the option line (# ...) comes after the data"),
+             QStringLiteral("строка параметров (# ...) стоит после данных"));
     m_option = true;
     const QList<QByteArray> fields = Fields(line.Text.mid(1).trimmed());
     for (qsizetype i = 0; i < fields.size(); ++i) {
@@ -342,7 +348,9 @@ void TReader::Data(const TLine& line)
                  QStringLiteral("имя файла не оканчивается на .s1p, .s2p, ...: число портов неизвестно"));
         m_net.Ports = m.captured(1).toInt();
         m_frequencyCount.reset();
-        m_option = true; // a missing option line means the defaults in 1.x
+        if (!m_option)
+            m_impliedOption = true; // a missing option line means the defaults in 1.x
+        m_option = true;
         StartData(line.Number);
     }
     // A 1.x two-port's noise block follows its network data and starts at a

@@ -1,0 +1,65 @@
+// Measured impedances put where the user types them: a row's R and X, and
+// the element impedance window's self and mutual impedances, from a file
+// of a vector network analyser read at the operating frequency. The window
+// and the command-line tool both go through here, so a value reads the
+// same wherever it is imported.
+#pragma once
+
+#include "FeedTypes.h"
+#include "design/DriveSettings.h"
+#include "design/MeasurementNotes.h"
+#include "touchstone/TouchstoneImpedance.h"
+#include "touchstone/TouchstoneNetwork.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace Duna::Measure {
+
+// The element impedance window has a row for each element: a file of more
+// ports has no place there.
+inline constexpr int MostPorts = RowCount;
+
+// Ohms as the user would type them: three decimals (a milliohm is far
+// below what an analyser resolves), trailing zeros dropped, under sep.
+QString OhmsText(long double ohms, char sep);
+Drive::TImpedanceTexts ImpedanceTexts(Touchstone::TComplexL z, char sep);
+
+// A frequency text in MHz above 0, under sep; nothing when it does not read.
+std::optional<long double> FrequencyMhz(const QString& text, char sep);
+
+// A file read and made Z at one frequency, or why not.
+struct TMeasured {
+    bool Ok = false;
+    QString English; // the one line of the command-line tool
+    QString Russian; // the window's message
+    int Ports = 0;
+    std::vector<Touchstone::TComplexL> Z; // Ports x Ports, row by row
+};
+
+// shownName names the file in the messages; sep: the window's separator,
+// for the Russian one.
+TMeasured ImpedanceAt(const Touchstone::TNetwork& network, long double mhz, const QString& shownName,
+                      char sep = '.');
+
+// Which port of the file each row (1..4) takes; 0: the row takes none.
+using TPortOfRow = std::array<int, RowCount + 1>;
+
+// Row k takes port k where the file has it: the order the user confirms
+// or changes.
+TPortOfRow DefaultPorts(int ports);
+// Two rows on one port, or a port the file lacks: a Russian text, else
+// empty.
+QString PortProblem(const TPortOfRow& map, int ports);
+
+// The impedance window's texts with Z_ii of each row that takes a port,
+// and Z_ij of each pair of such rows, from the matrix z.
+Drive::TDriveSettings WithMatrix(Drive::TDriveSettings settings, const std::vector<Touchstone::TComplexL>& z,
+                                 int ports, const TPortOfRow& map, char sep);
+// The notes of the same values: the file and the frequency text.
+Design::TMeasurementNotes NotedMatrix(Design::TMeasurementNotes notes, const TPortOfRow& map, int ports,
+                                      const QString& file, const QString& frequency);
+
+} // namespace Duna::Measure
