@@ -2,6 +2,7 @@
 
 #include "DunamainXP.h"
 #include "design/DesignFile.h"
+#include "measure/MeasuredImpedance.h"
 #include "search/SearchWindows.h"
 #include "feed/DisplayRules.h"
 
@@ -132,7 +133,10 @@ TDesign DesignFromWindow(const TForm1& form)
     // The form's, whether their windows are open, closed or never opened.
     d.CutListSettings = form.SideSettings().CutList;
     d.DriveSettings = form.SideSettings().Drive;
-    d.Measurements = form.SideSettings().Measurements;
+    Measure::TRowImpedanceTexts typed;
+    for (int r = 1; r <= RowCount; ++r)
+        typed[static_cast<size_t>(r)] = {d.Rows[r].R, d.Rows[r].X};
+    d.Measurements = Measure::StillMeasured(form.SideSettings().Measurements, typed, d.DriveSettings);
     d.Geometry = form.SideSettings().Geometry;
     d.FeedSystem = form.SideSettings().FeedSystem;
     return d;

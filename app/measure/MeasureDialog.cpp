@@ -155,11 +155,13 @@ void TMeasureDialog::Insert()
             e->SetText(text);
             emit e->textEdited(text);
         }
-        notes.Rows[static_cast<size_t>(m_target.Row)] = {m_path, frequency, 0, 0};
+        notes.Rows[static_cast<size_t>(m_target.Row)] = {m_path, frequency, 0, 0, z.R, z.X};
     } else {
         const TPortOfRow map = Ports();
-        m_form.SetDriveSettings(WithMatrix(m_form.SideSettings().Drive, m_measured.Z, m_measured.Ports, map, sep));
-        notes = NotedMatrix(notes, map, m_measured.Ports, m_path, frequency);
+        const Drive::TDriveSettings filled =
+            WithMatrix(m_form.SideSettings().Drive, m_measured.Z, m_measured.Ports, map, sep);
+        m_form.SetDriveSettings(filled);
+        notes = NotedMatrix(notes, map, m_measured.Ports, m_path, frequency, filled);
     }
     m_form.SetMeasurementNotes(notes);
     accept();

@@ -19,6 +19,10 @@ struct TMeasurementNote {
     // 0 where the file has one port.
     int PortA = 0;
     int PortB = 0;
+    // The R and X texts the file gave, so a value typed over later is told
+    // from the measured one.
+    QString R;
+    QString X;
     bool Empty() const { return File.isEmpty(); }
     friend bool operator==(const TMeasurementNote&, const TMeasurementNote&) = default;
 };

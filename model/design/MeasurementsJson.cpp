@@ -20,6 +20,8 @@ QJsonObject NoteToJson(const TMeasurementNote& n)
     o.insert(QStringLiteral("frequency"), n.Frequency);
     o.insert(QStringLiteral("portA"), n.PortA);
     o.insert(QStringLiteral("portB"), n.PortB);
+    o.insert(QStringLiteral("r"), n.R);
+    o.insert(QStringLiteral("x"), n.X);
     return o;
 }
 
@@ -41,6 +43,15 @@ void ReadNote(TFieldReader& f, TMeasurementNote& n)
     n.Frequency = f.Text(QStringLiteral("frequency"));
     n.PortA = f.Integer(QStringLiteral("portA"), 0, MostPorts);
     n.PortB = f.Integer(QStringLiteral("portB"), 0, MostPorts);
+    n.R = f.Text(QStringLiteral("r"));
+    n.X = f.Text(QStringLiteral("x"));
+}
+
+TMeasurementNote Swapped(TMeasurementNote n)
+{
+    for (QString* t : {&n.Frequency, &n.R, &n.X})
+        *t = SwapSeparator(*t);
+    return n;
 }
 
 } // namespace
@@ -81,9 +92,9 @@ TMeasurementNotes SwappedSeparator(TMeasurementNotes notes)
 {
     for (auto* list : {&notes.Rows, &notes.Self})
         for (TMeasurementNote& n : *list)
-            n.Frequency = SwapSeparator(n.Frequency);
+            n = Swapped(n);
     for (TMeasurementNote& n : notes.Mutual)
-        n.Frequency = SwapSeparator(n.Frequency);
+        n = Swapped(n);
     return notes;
 }
 

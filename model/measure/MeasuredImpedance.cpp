@@ -89,16 +89,42 @@ Drive::TDriveSettings WithMatrix(Drive::TDriveSettings settings, const std::vect
 }
 
 Design::TMeasurementNotes NotedMatrix(Design::TMeasurementNotes notes, const TPortOfRow& map, int ports,
-                                      const QString& file, const QString& frequency)
+                                      const QString& file, const QString& frequency,
+                                      const Drive::TDriveSettings& filled)
 {
     for (int r = 1; r <= RowCount; ++r) {
         const int p = map[static_cast<size_t>(r)];
         if (p == 0)
             continue;
-        notes.Self[static_cast<size_t>(r)] = {file, frequency, ports > 1 ? p : 0, 0};
+        const Drive::TImpedanceTexts& self = filled.Self[static_cast<size_t>(r)];
+        notes.Self[static_cast<size_t>(r)] = {file, frequency, ports > 1 ? p : 0, 0, self.R, self.X};
         for (int s = r + 1; s <= RowCount; ++s)
-            if (const int q = map[static_cast<size_t>(s)])
-                notes.MutualOf(r, s) = {file, frequency, p, q};
+            if (const int q = map[static_cast<size_t>(s)]) {
+                const Drive::TImpedanceTexts& mutual = filled.MutualOf(r, s);
+                notes.MutualOf(r, s) = {file, frequency, p, q, mutual.R, mutual.X};
+            }
+    }
+    return notes;
+}
+
+namespace {
+
+void DropIfTypedOver(Design::TMeasurementNote& note, const Drive::TImpedanceTexts& now)
+{
+    if (!note.Empty() && (note.R != now.R || note.X != now.X))
+        note = {};
+}
+
+} // namespace
+
+Design::TMeasurementNotes StillMeasured(Design::TMeasurementNotes notes, const TRowImpedanceTexts& rows,
+                                        const Drive::TDriveSettings& drive)
+{
+    for (int r = 1; r <= RowCount; ++r) {
+        DropIfTypedOver(notes.Rows[static_cast<size_t>(r)], rows[static_cast<size_t>(r)]);
+        DropIfTypedOver(notes.Self[static_cast<size_t>(r)], drive.Self[static_cast<size_t>(r)]);
+        for (int s = r + 1; s <= RowCount; ++s)
+            DropIfTypedOver(notes.MutualOf(r, s), drive.MutualOf(r, s));
     }
     return notes;
 }

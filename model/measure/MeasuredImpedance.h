@@ -58,8 +58,18 @@ QString PortProblem(const TPortOfRow& map, int ports);
 // and Z_ij of each pair of such rows, from the matrix z.
 Drive::TDriveSettings WithMatrix(Drive::TDriveSettings settings, const std::vector<Touchstone::TComplexL>& z,
                                  int ports, const TPortOfRow& map, char sep);
-// The notes of the same values: the file and the frequency text.
+// The notes of the same values: the file, the frequency text and the texts
+// filled in (filled: WithMatrix's result).
 Design::TMeasurementNotes NotedMatrix(Design::TMeasurementNotes notes, const TPortOfRow& map, int ports,
-                                      const QString& file, const QString& frequency);
+                                      const QString& file, const QString& frequency,
+                                      const Drive::TDriveSettings& filled);
+
+// The R and X texts of the rows 1..4 as they stand.
+using TRowImpedanceTexts = std::array<Drive::TImpedanceTexts, RowCount + 1>;
+// The notes whose values still stand: a note whose R or X text differs
+// from the text in its box now (typed over by hand) is dropped, so a saved
+// design never names a file for a value that did not come from it.
+Design::TMeasurementNotes StillMeasured(Design::TMeasurementNotes notes, const TRowImpedanceTexts& rows,
+                                        const Drive::TDriveSettings& drive);
 
 } // namespace Duna::Measure

@@ -375,7 +375,7 @@ TEST_P(DesignSettingsSeparator, LayoutNotesAndAnalysisSettingsSurviveOpenAndSave
     d.Rows[1].Magnitude = "1";
     d.Rows[1].R = "50";
     d.CutListSettings = CutList::DefaultSettings(GetParam());
-    d.Measurements.Rows[1] = {"/tmp/ant1.s1p", Sep("7.1"), 0, 0};
+    d.Measurements.Rows[1] = {"/tmp/ant1.s1p", Sep("7.1"), 0, 0, "50", "0"};
     d.Geometry.Present = true;
     d.Geometry.Elements[2].X = Sep("10.5");
     d.FeedSystem.Loss[1] = {Design::TLossSource::Typed, Sep("0.8")};

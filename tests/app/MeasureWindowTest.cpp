@@ -5,6 +5,7 @@
 // changes nothing. Also the plot's value-to-pixel mapping.
 #include "FormFixture.h"
 
+#include "design/DesignWindow.h"
 #include "drive/DriveWindow.h"
 #include "measure/MeasureDialog.h"
 #include "measure/MeasurePlot.h"
@@ -92,13 +93,19 @@ TEST_P(MeasureWindowTest, RowMenuFillsRAndXAtTheCutListFrequency)
     QCoreApplication::processEvents();
     EXPECT_EQ(Text(1, REdit), N("46.154"));
     EXPECT_EQ(Text(1, XEdit), N("-19.231"));
-    EXPECT_EQ(form->SideSettings().Measurements.Rows[1], (Design::TMeasurementNote{path, N("7.1"), 0, 0}));
+    EXPECT_EQ(form->SideSettings().Measurements.Rows[1],
+              (Design::TMeasurementNote{path, N("7.1"), 0, 0, N("46.154"), N("-19.231")}));
     EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('\n').toStdString();
     EXPECT_EQ(Dialog(), nullptr);
     // The user's OK reads the imported texts as typed ones.
     ClickOk();
     EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('\n').toStdString();
     EXPECT_FALSE(Text(1, SWREdit).isEmpty());
+    // A design saved now names the file; once R is typed over, it no longer
+    // does (the value did not come from the file).
+    EXPECT_EQ(DesignFromWindow(*form).Measurements.Rows[1].File, path);
+    Type(Cell(1, REdit), "47");
+    EXPECT_TRUE(DesignFromWindow(*form).Measurements.Rows[1].Empty());
 }
 
 TEST_P(MeasureWindowTest, TheDialogAsksForAFrequencyTheFileHas)
@@ -156,8 +163,8 @@ TEST_P(MeasureWindowTest, TwoPortFillsTheImpedanceWindowInTheConfirmedOrder)
     EXPECT_EQ(w->MutualX(1, 2)->text(), ""); // not measured: left as it was
     EXPECT_EQ(form->SideSettings().Drive.MutualOf(1, 3).X, N("-28.868"));
     const Design::TMeasurementNotes& notes = form->SideSettings().Measurements;
-    EXPECT_EQ(notes.MutualOf(1, 3), (Design::TMeasurementNote{path, N("7.0"), 1, 2}));
-    EXPECT_EQ(notes.Self[3], (Design::TMeasurementNote{path, N("7.0"), 2, 0}));
+    EXPECT_EQ(notes.MutualOf(1, 3), (Design::TMeasurementNote{path, N("7.0"), 1, 2, "0", N("-28.868")}));
+    EXPECT_EQ(notes.Self[3], (Design::TMeasurementNote{path, N("7.0"), 2, 0, "0", "0"}));
     EXPECT_TRUE(notes.Self[2].Empty());
     EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('\n').toStdString();
 }

@@ -95,7 +95,7 @@ TEST(ExactNumber, RefusesAnythingElse)
 TEST(DesignJson, SmallDesignHasThisExactText)
 {
 // A value typed by hand: no note of a measurement.
-#define NOTE R"({"file":"","frequency":"","portA":0,"portB":0})"
+#define NOTE R"({"file":"","frequency":"","portA":0,"portB":0,"r":"","x":""})"
     EXPECT_EQ(QString::fromUtf8(DesignToBytes(SmallDesign(), false)).toStdString(),
               R"({"colouredBy":2,)"
               R"("cutList":{"allowance":"20","frequency":"7,1","halfWaveToAll":true,"rows":[)"

@@ -112,8 +112,10 @@ TDesign DesignWithSections()
     d.CutListSettings.Rows[4] = {CutList::OtherCable(), QStringLiteral("0.72"), QStringLiteral("5.5")};
     d.DriveSettings.Self[3] = {QStringLiteral("40"), QStringLiteral("-3.5")};
     d.DriveSettings.MutualOf(2, 4) = {QStringLiteral("12.25"), QStringLiteral("7")};
-    d.Measurements.Rows[2] = {QStringLiteral("/home/ua/ant2.s1p"), QStringLiteral("7.1"), 0, 0};
-    d.Measurements.MutualOf(1, 3) = {QStringLiteral("/home/ua/pair.s2p"), QStringLiteral("3.55"), 1, 2};
+    d.Measurements.Rows[2] = {QStringLiteral("/home/ua/ant2.s1p"), QStringLiteral("7.1"), 0, 0,
+                              QStringLiteral("46.154"), QStringLiteral("-19.231")};
+    d.Measurements.MutualOf(1, 3) = {QStringLiteral("/home/ua/pair.s2p"), QStringLiteral("3.55"), 1, 2,
+                                     QStringLiteral("8.33"), QStringLiteral("-18.74")};
     d.Geometry.Present = true;
     d.Geometry.Dipoles = true;
     d.Geometry.LengthDeg = QStringLiteral("175.5");
@@ -185,6 +187,7 @@ TEST(DesignSections, BrokenFieldsAreRefusedWithTheirPlace)
         {"measurements", gone, "нет поля «measurements»"},
         {"measurements/rows", QJsonArray{}, "раздел «measurements»: поле «rows» должно быть списком из 4 строк"},
         {"measurements/mutual/5/portB", 100, "раздел «measurements», пара 6: поле «portB» вне пределов 0…99"},
+        {"measurements/rows/3/x", gone, "раздел «measurements», строка 4: нет поля «x»"},
         {"measurements/self/0/file", 7, "раздел «measurements», строка 1: поле «file» должно быть текстом"},
         {"geometry", QJsonValue::Null, "поле «geometry» должно быть объектом JSON"},
         {"geometry/kind", QStringLiteral("yagi"), "раздел «geometry»: поле «kind» должно быть одним из"},
@@ -234,6 +237,7 @@ TEST(DesignSections, NumberTextsMoveToTheOtherSeparatorBothWays)
     EXPECT_EQ(comma.DriveSettings.MutualOf(4, 2).R, "12,25");
     EXPECT_EQ(comma.DriveSettings.MutualOf(4, 2).X, "7");
     EXPECT_EQ(comma.Measurements.Rows[2].Frequency, "7,1");
+    EXPECT_EQ(comma.Measurements.Rows[2].R, "46,154");
     EXPECT_EQ(comma.Measurements.Rows[2].File, "/home/ua/ant2.s1p"); // a path is not a number
     EXPECT_EQ(comma.Geometry.LengthDeg, "175,5");
     EXPECT_EQ(comma.Geometry.Elements[2].Y, "-2,25");

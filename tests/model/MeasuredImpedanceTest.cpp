@@ -64,11 +64,43 @@ TEST(MeasuredImpedance, MatrixIntoTheWindowsTexts)
     EXPECT_EQ(s.MutualOf(2, 4), (Drive::TImpedanceTexts{"3", "0"}));
     EXPECT_EQ(s.MutualOf(1, 3), (Drive::TImpedanceTexts{}));
 
-    const Design::TMeasurementNotes notes = NotedMatrix({}, map, 3, QStringLiteral("/m/x.s3p"), QStringLiteral("7,1"));
-    EXPECT_EQ(notes.Self[1], (Design::TMeasurementNote{"/m/x.s3p", "7,1", 2, 0}));
-    EXPECT_EQ(notes.MutualOf(4, 1), (Design::TMeasurementNote{"/m/x.s3p", "7,1", 2, 3}));
+    const Design::TMeasurementNotes notes =
+        NotedMatrix({}, map, 3, QStringLiteral("/m/x.s3p"), QStringLiteral("7,1"), s);
+    EXPECT_EQ(notes.Self[1], (Design::TMeasurementNote{"/m/x.s3p", "7,1", 2, 0, "60", "0"}));
+    EXPECT_EQ(notes.MutualOf(4, 1), (Design::TMeasurementNote{"/m/x.s3p", "7,1", 2, 3, "4", "1"}));
     EXPECT_TRUE(notes.Self[3].Empty());
     EXPECT_TRUE(notes.MutualOf(1, 3).Empty());
+
+    // A value typed over by hand loses its note; the others keep theirs.
+    Drive::TDriveSettings typed = s;
+    typed.MutualOf(1, 4).X = "1,5";
+    TRowImpedanceTexts rows{};
+    const Design::TMeasurementNotes kept = StillMeasured(notes, rows, typed);
+    EXPECT_TRUE(kept.MutualOf(1, 4).Empty());
+    EXPECT_EQ(kept.Self[1], notes.Self[1]);
+    EXPECT_EQ(kept.MutualOf(1, 2), notes.MutualOf(1, 2));
+}
+
+TEST(MeasuredNotes, ARowKeepsItsNoteWhileItsTextsAreTheMeasuredOnes)
+{
+    Design::TMeasurementNotes notes;
+    notes.Rows[2] = {"/m/a.s1p", "7.1", 0, 0, "46.154", "-19.231"};
+    struct Case {
+        const char* name;
+        Drive::TImpedanceTexts now;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"as imported", {"46.154", "-19.231"}, true},
+        {"R typed over", {"46", "-19.231"}, false},
+        {"X typed over", {"46.154", "-19.2"}, false},
+        {"typed back as it was", {"46.154", "-19.231"}, true},
+    };
+    for (const Case& c : cases) {
+        TRowImpedanceTexts rows{};
+        rows[2] = c.now;
+        EXPECT_EQ(!StillMeasured(notes, rows, {}).Rows[2].Empty(), c.kept) << c.name;
+    }
 }
 
 } // namespace
