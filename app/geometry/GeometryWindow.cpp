@@ -199,23 +199,27 @@ void TGeometryWindow::CreateControls()
     presets->addWidget(FourSquareButton);
     left->addLayout(presets);
 
-    Sketch = new TPictureBox(QSize(300, 180), [this](QPainter& p, QRectF area) {
+    // The top view and, beside it, the impedances it gives.
+    auto* view = new QHBoxLayout;
+    Sketch = new TPictureBox(QSize(200, 170), [this](QPainter& p, QRectF area) {
         GeometryPlot::DrawSketch(p, area, m_impedances.Layout.Elements);
     });
-    left->addWidget(Sketch);
-
-    left->addWidget(new QLabel(QStringLiteral("Собственные Zii и взаимные Zij, Ом:")));
+    view->addWidget(Sketch);
+    auto* list = new QVBoxLayout;
+    list->addWidget(new QLabel(QStringLiteral("Zii и Zij, Ом:")));
     ImpedanceList = new QLabel;
     ImpedanceList->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ImpedanceList->setMinimumHeight(10 * ImpedanceList->fontMetrics().lineSpacing());
+    ImpedanceList->setMinimumWidth(160);
     ImpedanceList->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    left->addWidget(ImpedanceList);
+    list->addWidget(ImpedanceList, 1);
+    view->addLayout(list);
+    left->addLayout(view);
     TransferButton = new Platform::TButton(QStringLiteral("Перенести в окно сопротивлений"), this);
     TransferButton->OnClick = [this](QObject*) { TransferClick(); };
     left->addWidget(TransferButton);
     left->addStretch(1);
 
-    Plot = new TPictureBox(QSize(380, 380),
+    Plot = new TPictureBox(QSize(340, 340),
                            [this](QPainter& p, QRectF area) { GeometryPlot::DrawPolar(p, area, Traces()); });
     right->addWidget(Plot);
     auto* figures = new QGridLayout;
@@ -250,7 +254,7 @@ void TGeometryWindow::CreateControls()
 
     Status = new QLabel;
     Status->setWordWrap(true);
-    Status->setFixedWidth(380);
+    Status->setFixedWidth(340);
     right->addWidget(Status);
     right->addStretch(1);
 }

@@ -50,7 +50,8 @@ void DrawPolar(QPainter& p, QRectF area, const std::vector<TTrace>& traces)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF fm(p.font());
-    const double label = fm.height() * 1.2;
+    // Room outside the outer ring for the widest azimuth label.
+    const double label = std::max(fm.height(), fm.horizontalAdvance(QStringLiteral("300°"))) + 4.0;
     const double radius = std::max(10.0, 0.5 * std::min(area.width(), area.height()) - label);
     const QPointF c = area.center();
 
@@ -65,8 +66,9 @@ void DrawPolar(QPainter& p, QRectF area, const std::vector<TTrace>& traces)
 
     p.setPen(Qt::darkGray);
     for (int db = 0; db > FloorDb; db -= RingStepDb) {
-        const QPointF at = PolarPoint(c, radius, 90.0, db);
-        p.drawText(QPointF(at.x() + 3, at.y() - 2), QString::number(db));
+        // Between the spokes, clear of the azimuth labels.
+        const QPointF at = PolarPoint(c, radius, 75.0, db);
+        p.drawText(QPointF(at.x() + 2, at.y() + fm.ascent()), QString::number(db));
     }
     for (int az = 0; az < 360; az += 30) {
         const QPointF at = PolarPoint(c, radius + 0.5 * label, az, 0.0);
@@ -120,7 +122,7 @@ void DrawSketch(QPainter& p, QRectF area, const std::vector<Array::TElement>& el
     p.drawText(o + QPointF(27, 4), QStringLiteral("x"));
     p.drawText(o - QPointF(3, 27), QStringLiteral("y"));
 
-    const TSketchMap m = FitSketch(elements, area, 24.0);
+    const TSketchMap m = FitSketch(elements, area, 36.0); // clear of the axes in the corner
     const QFontMetricsF fm(p.font());
     for (size_t i = 0; i < elements.size(); ++i) {
         const QPointF at = m.Map(elements[i].X, elements[i].Y);
