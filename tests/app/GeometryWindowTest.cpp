@@ -4,6 +4,8 @@
 // its redraw on OK and on a length change, and the export.
 #include "FormFixture.h"
 
+#include "cutlist/CutListWindow.h"
+
 #include "drive/DriveWindow.h"
 #include "geometry/GeometryWindow.h"
 #include "geometry/PatternPlot.h"
@@ -132,6 +134,39 @@ TEST_P(GeometryWindowTest, ExportsThePatternAsPngAndSvg)
     const QByteArray text = f.readAll();
     EXPECT_TRUE(text.contains("<svg"));
     EXPECT_TRUE(text.contains("F/B")); // the figures go with the picture
+}
+
+// One design frequency: typed here, the cut list shows it, and the cut
+// list's own next edit keeps it rather than writing its old text back.
+TEST_P(GeometryWindowTest, FrequencyIsTheCutListsBothWays)
+{
+    form->CutList->trigger();
+    QCoreApplication::processEvents();
+    auto* cut = form->findChild<CutListWindow*>();
+    ASSERT_NE(cut, nullptr);
+    TGeometryWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    Type(w->Frequency, N("7.1"));
+    EXPECT_EQ(cut->FrequencyEdit->text(), N("7.1"));
+    Type(cut->AllowanceEdit, "25");
+    EXPECT_EQ(form->SideSettings().CutList.Frequency, N("7.1"));
+    EXPECT_EQ(form->SideSettings().CutList.Allowance, "25");
+    Type(cut->FrequencyEdit, N("3.6"));
+    EXPECT_EQ(w->Frequency->text(), N("3.6"));
+}
+
+// The feed system's actual currents, when given, make a second set of
+// figures for the same layout; the table's stay as they were.
+TEST_P(GeometryWindowTest, ActualCurrentsAreASecondTrace)
+{
+    TGeometryWindow* w = Open();
+    Click(w->InWavelengths);
+    Click(w->PairButton);
+    Type(w->Frequency, N("7.1"));
+    DrivePair("-90");
+    w->SetActualCurrents(std::vector<Geometry::TComplexD>{1.0, std::polar(1.0, -2 * M_PI / 3)});
+    EXPECT_EQ(w->Gain->text(), N("3.010"));
+    EXPECT_EQ(w->Pattern().Status, Geometry::TPatternStatus::Ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, GeometryWindowTest, ::testing::Values('.', ','),
