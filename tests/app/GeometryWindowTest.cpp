@@ -80,6 +80,22 @@ TEST_P(GeometryWindowTest, FourSquarePresetImpedancesGoToTheImpedanceWindow)
     EXPECT_EQ(drive->SelfR(2)->text(), N("36.54"));
     EXPECT_EQ(drive->MutualR(1, 4)->text(), form->SideSettings().Drive.MutualOf(1, 4).R);
     EXPECT_TRUE(drive->MutualX(2, 3)->text().startsWith(N("-18.74"))) << drive->MutualX(2, 3)->text().toStdString();
+
+    // On to the table: the four-square's currents, its drive impedances.
+    Click(form->IRb);
+    const char* phases[] = {"0", "-90", "-90", "-180"};
+    for (int r = 1; r <= 4; ++r) {
+        Type(Cell(r, DriveMagEdit), "1");
+        Type(Cell(r, DrivePhaseEdit), phases[r - 1]);
+    }
+    drive->FollowTable();
+    Click(drive->ComputeButton);
+    Click(drive->TransferButton);
+    // What the impedance window computed reaches the table; element 4, in
+    // front, sees more resistance than element 1 behind it.
+    EXPECT_EQ(Text(4, REdit), drive->DriveR(4)->text());
+    EXPECT_EQ(Text(1, XEdit), drive->DriveX(1)->text());
+    EXPECT_GT(Platform::TextToFloat(Text(4, REdit)), Platform::TextToFloat(Text(1, REdit)));
     EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
 }
 
