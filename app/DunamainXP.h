@@ -25,6 +25,7 @@ namespace Duna {
 
 class CutListWindow;
 class TDriveWindow;
+class TGeometryWindow;
 class TSolutionsWindow;
 
 // The help file the Help command shows (set by the program entry).
@@ -75,6 +76,7 @@ public:
     void CutListClick(QObject* Sender);         // cutlist/CutListCommands.cpp
     void DriveImpedancesClick(QObject* Sender); // drive/DriveCommands.cpp
     void AllSolutionsClick(QObject* Sender);    // solutions/SolutionsCommands.cpp
+    void ArrayGeometryClick(QObject* Sender);   // geometry/GeometryCommands.cpp
 
     // ---- the side windows (SideWindows.cpp)
     // Every side window registers when it is made and unregisters in its
@@ -103,6 +105,7 @@ public:
     CutListWindow* CutListWindowMade();
     TDriveWindow* DriveWindowMade();
     TSolutionsWindow* SolutionsWindowMade();
+    TGeometryWindow* GeometryWindowMade(); // geometry/GeometryCommands.cpp
 
     // The design file the window was last opened from or saved to (empty:
     // none yet).
@@ -233,6 +236,7 @@ public:
     QAction* CutList = nullptr;
     QAction* DriveImpedances = nullptr;
     QAction* AllSolutions = nullptr;
+    QAction* ArrayGeometry = nullptr;
     QMenu* Help = nullptr;
     QAction* Help1 = nullptr;
     QAction* readm = nullptr;
@@ -263,6 +267,7 @@ private:
     QPointer<CutListWindow> m_cutListWindow;
     QPointer<TDriveWindow> m_driveWindow;
     QPointer<TSolutionsWindow> m_solutionsWindow;
+    QPointer<TGeometryWindow> m_geometryWindow;
 };
 
 } // namespace Duna

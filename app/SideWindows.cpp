@@ -3,6 +3,7 @@
 #include "DunamainXP.h"
 #include "cutlist/CutListWindow.h"
 #include "drive/DriveWindow.h"
+#include "geometry/GeometryWindow.h"
 #include "solutions/SolutionsWindow.h"
 
 #include "SideWindow.h"
@@ -116,6 +117,7 @@ TSolutionsWindow* TForm1::SolutionsWindowMade()
 void TForm1::DeleteSideWindows()
 {
     // Each unregisters as it goes, while the form is still whole.
+    delete m_geometryWindow.data();
     delete m_solutionsWindow.data();
     delete m_driveWindow.data();
     delete m_cutListWindow.data();

@@ -5,6 +5,7 @@
 //   orvet-bench --benchmark_filter=Array
 #include "array/Impedances.h"
 #include "array/Pattern.h"
+#include "geometry/ArrayGeometry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,5 +63,34 @@ void BM_ArrayMatrix(benchmark::State& state)
         benchmark::DoNotOptimize(ImpedanceMatrix(layout));
 }
 BENCHMARK(BM_ArrayMatrix)->Arg(90)->Arg(80)->Unit(benchmark::kMicrosecond);
+
+// What the geometry window does when the elements' length changes: read
+// the texts, the matrix (the integral off 90 degrees), the currents, the
+// figures, then the 720 points it draws.
+void BM_GeometryWindowRedraw(benchmark::State& state)
+{
+    using namespace Duna::Geometry;
+    TPatternInputs in;
+    in.Geometry.Count = 4;
+    in.Geometry.InWavelengths = true;
+    in.Geometry.LengthDeg = QString::number(state.range(0));
+    const char* xy[5][2] = {{}, {"0", "0"}, {"0.25", "0"}, {"0", "0.25"}, {"0.25", "0.25"}};
+    const char* phase[5] = {"", "0", "-90", "-90", "-180"};
+    for (int r = 1; r <= 4; ++r) {
+        in.Geometry.Elements[r].X = QString::fromLatin1(xy[r][0]);
+        in.Geometry.Elements[r].Y = QString::fromLatin1(xy[r][1]);
+        in.Magnitude[r] = QStringLiteral("1");
+        in.Phase[r] = QString::fromLatin1(phase[r]);
+    }
+    in.FrequencyMHz = QStringLiteral("7.1");
+    std::vector<double> out(720);
+    for (auto _ : state) {
+        const TPatternResult r = AnalysePattern(in);
+        const TPattern p(r.Layout, r.Currents, r.ElevationDeg);
+        p.Sample(out);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_GeometryWindowRedraw)->Arg(90)->Arg(80)->Unit(benchmark::kMicrosecond);
 
 } // namespace

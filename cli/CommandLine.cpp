@@ -11,6 +11,7 @@
 #include "Quoting.h"
 #include "TableOutput.h"
 #include "TouchstoneCommand.h"
+#include "GeometryCommands.h"
 
 #include "session/SessionTable.h"
 #include "search/ProfilePositions.h"
@@ -187,6 +188,15 @@ int TCommandLine::ExecuteCommand(const QStringList& args)
             return ExitOk;
         }
         return TouchstoneCommand(args.mid(1), m_out);
+    }
+    // The array's layout: options of their own.
+    if (command == QStringLiteral("geometry") || command == QStringLiteral("pattern")) {
+        if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+            m_out << CommandHelp(command);
+            return ExitOk;
+        }
+        return command == QStringLiteral("geometry") ? GeometryCommand(args.mid(1), m_out)
+                                                     : PatternCommand(args.mid(1), m_out);
     }
 
     bool help = false;

@@ -19,6 +19,8 @@ const char* const General =
     "  cutlist  the cable to cut for each checked row at its present length\n"
     "  drive    the elements' drive impedances from self and mutual impedances\n"
     "  touchstone  the impedances of a measured network (a Touchstone file)\n"
+    "  geometry    the self and mutual impedances of an array's layout\n"
+    "  pattern     the azimuth pattern of a design's layout and its figures\n"
     "\n"
     "'orvet-duna-cli COMMAND --help' describes a command and its options.\n"
     "Exit status: 0 success, 1 no solution (search, solve), 2 bad usage or bad input.\n"
@@ -147,10 +149,36 @@ const std::map<QString, const char*> Commands = {
      "                          (default: the system's)\n"
      "A bad file or frequency is one line on stderr naming the file, the line\n"
      "and the problem; exit status 2.\n"},
+    {QStringLiteral("geometry"),
+     "Usage: orvet-duna-cli geometry --freq MHZ [--kind monopole|dipole] [--length DEG]\n"
+     "       [--radius MM] --element N:X,Y[,RLOSS] ... [--format text|csv|json] [--separator .|,]\n"
+     "The impedance matrix (ohms) of thin parallel elements by the induced-EMF\n"
+     "method: monopoles over perfect ground or dipoles side by side in free space.\n"
+     "  --freq MHZ              the frequency in MHz\n"
+     "  --kind monopole|dipole  default monopole\n"
+     "  --length DEG            electrical length, default 90 (monopole), 180 (dipole)\n"
+     "  --radius MM             wire radius, default 10; matters off 90/180 degrees\n"
+     "  --element N:X,Y[,RLOSS] element N (1-4, all from 1 up) at X, Y metres, with\n"
+     "                          RLOSS ohms of ground loss (default 0); under\n"
+     "                          '--separator ,' the fields are apart by ';'\n"},
+    {QStringLiteral("pattern"),
+     "Usage: orvet-duna-cli pattern DESIGN [--elevation DEG] [--step DEG] [--format text|csv|json]\n"
+     "       [--separator .|,]\n"
+     "The azimuth pattern of the design's array layout driven by its table (the\n"
+     "currents, or the voltages through the design's impedance matrix): gain over\n"
+     "one element, front-to-back, front-to-rear (inf at a null), the azimuth of\n"
+     "the maximum, the -3 dB beamwidth, then the pattern in dB below its maximum.\n"
+     "  --elevation DEG  default the design's (0)\n"
+     "  --step DEG       azimuth step of the table, default 5\n"
+     "CSV holds the pattern table only.\n"},
 };
 
 // Commands that read no design, so the design options are not theirs.
-bool ReadsDesign(const QString& command) { return command != QStringLiteral("touchstone"); }
+bool ReadsDesign(const QString& command)
+{
+    return command != QStringLiteral("touchstone") && command != QStringLiteral("geometry") &&
+           command != QStringLiteral("pattern");
+}
 
 } // namespace
 

@@ -18,6 +18,7 @@ orvet_setup() {
         g++ cmake make pkg-config
         qt6-base-dev libgl-dev
         qt6-translations-l10n # Qt's own dialogs and buttons in the user's language
+        qt6-svg-dev # the array pattern's export as SVG (QSvgGenerator)
         libgtest-dev libgmock-dev libbenchmark-dev
         fonts-liberation2 fonts-dejavu-core
         xvfb xauth x11-utils xdotool x11-xserver-utils

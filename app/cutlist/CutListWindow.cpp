@@ -71,6 +71,12 @@ void CutListWindow::RowsEvaluated() { Refresh(); }
 
 void CutListWindow::DesignOpened() { SetSettings(m_form->SideSettings().CutList); }
 
+void CutListWindow::SettingsChanged()
+{
+    if (!(Inputs() == m_form->SideSettings().CutList))
+        SetSettings(m_form->SideSettings().CutList);
+}
+
 void CutListWindow::CreateControls()
 {
     auto* top = new QVBoxLayout(this);

@@ -57,6 +57,9 @@ public:
 private:
     void RowsEvaluated() override;
     void DesignOpened() override;
+    // Another window may change the design frequency: show it, so the next
+    // edit here does not write the old text back.
+    void SettingsChanged() override;
     void CreateControls();
     // What the controls hold now.
     CutList::TCutListSettings Inputs() const;

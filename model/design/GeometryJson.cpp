@@ -29,6 +29,8 @@ QJsonObject GeometryToJson(const TGeometrySettings& g)
     o.insert(QStringLiteral("lengthDeg"), g.LengthDeg);
     o.insert(QStringLiteral("positionUnit"), g.InWavelengths ? QStringLiteral("wavelengths") : QStringLiteral("metres"));
     o.insert(QStringLiteral("elevation"), g.Elevation);
+    o.insert(QStringLiteral("wireRadiusMm"), g.WireRadiusMm);
+    o.insert(QStringLiteral("count"), g.Count);
     o.insert(Elements, elements);
     return o;
 }
@@ -45,6 +47,8 @@ std::optional<TGeometrySettings> GeometryFromJson(const QJsonValue& value, QStri
     g.LengthDeg = f.Text(QStringLiteral("lengthDeg"));
     g.InWavelengths = f.Choice(QStringLiteral("positionUnit"), {"metres", "wavelengths"}) == 1;
     g.Elevation = f.Text(QStringLiteral("elevation"));
+    g.WireRadiusMm = f.Text(QStringLiteral("wireRadiusMm"));
+    g.Count = f.Integer(QStringLiteral("count"), 1, RowCount);
     const QJsonArray elements = f.List(Elements, RowCount, QStringLiteral("элементов"));
     if (!Succeeded(f, problem, bad))
         return std::nullopt;
@@ -66,6 +70,7 @@ TGeometrySettings SwappedSeparator(TGeometrySettings g)
 {
     g.LengthDeg = SwapSeparator(g.LengthDeg);
     g.Elevation = SwapSeparator(g.Elevation);
+    g.WireRadiusMm = SwapSeparator(g.WireRadiusMm);
     for (TGeometryElement& e : g.Elements)
         e = {SwapSeparator(e.X), SwapSeparator(e.Y), SwapSeparator(e.GroundLoss)};
     return g;

@@ -24,7 +24,11 @@ struct TGeometrySettings {
     bool Dipoles = false;                        // false: monopoles over perfect ground
     QString LengthDeg = QStringLiteral("90");    // electrical degrees
     bool InWavelengths = false;                  // positions typed in wavelengths, not metres
+    // The wire's radius in millimetres: the self reactance of an element
+    // off the half-wave dipole's (quarter-wave monopole's) length needs it.
+    QString WireRadiusMm = QStringLiteral("10");
     QString Elevation = QStringLiteral("0");     // degrees, for the pattern
+    int Count = 2;                               // the elements in use: rows 1..Count
     std::array<TGeometryElement, RowCount + 1> Elements{}; // 1..4, the table's rows
     friend bool operator==(const TGeometrySettings&, const TGeometrySettings&) = default;
 };

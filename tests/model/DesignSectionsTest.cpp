@@ -119,6 +119,8 @@ TDesign DesignWithSections()
     d.Geometry.Present = true;
     d.Geometry.Dipoles = true;
     d.Geometry.LengthDeg = QStringLiteral("175.5");
+    d.Geometry.WireRadiusMm = QStringLiteral("12.5");
+    d.Geometry.Count = 3;
     d.Geometry.Elements[2] = {QStringLiteral("10.5"), QStringLiteral("-2.25"), QStringLiteral("3.5")};
     d.FeedSystem.Loss[3] = {TLossSource::Typed, QStringLiteral("1.25")};
     d.FeedSystem.Loss[4].Source = TLossSource::Lossless;
@@ -192,6 +194,7 @@ TEST(DesignSections, BrokenFieldsAreRefusedWithTheirPlace)
         {"geometry", QJsonValue::Null, "поле «geometry» должно быть объектом JSON"},
         {"geometry/kind", QStringLiteral("yagi"), "раздел «geometry»: поле «kind» должно быть одним из"},
         {"geometry/present", 1, "раздел «geometry»: поле «present» должно быть true или false"},
+        {"geometry/count", 5, "раздел «geometry»: поле «count»"},
         {"geometry/elements/1/y", gone, "раздел «geometry», элемент 2: нет поля «y»"},
         {"feedSystem", gone, "нет поля «feedSystem»"},
         {"feedSystem/lines/2/loss", QStringLiteral("none"), "раздел «feedSystem», линия 3: поле «loss» должно быть одним из"},
@@ -241,6 +244,7 @@ TEST(DesignSections, NumberTextsMoveToTheOtherSeparatorBothWays)
     EXPECT_EQ(comma.Measurements.Rows[2].File, "/home/ua/ant2.s1p"); // a path is not a number
     EXPECT_EQ(comma.Geometry.LengthDeg, "175,5");
     EXPECT_EQ(comma.Geometry.Elements[2].Y, "-2,25");
+    EXPECT_EQ(comma.Geometry.WireRadiusMm, "12,5");
     EXPECT_EQ(comma.FeedSystem.Loss[3].Typed, "1,25");
     EXPECT_EQ(comma.FeedSystem.SweepFrom, "3,5");
     EXPECT_EQ(WithSeparator(comma, '.'), point);

@@ -1,0 +1,127 @@
+// The array's geometry window: where the elements stand, their kind and
+// length; the self and mutual impedances computed from that, which
+// "Перенести в окно сопротивлений" hands to the impedance window as if
+// typed; and the azimuth pattern of the table's present drive with its
+// figures, exported as PNG or SVG.
+#pragma once
+
+#include "SideWindows.h"
+#include "geometry/ArrayGeometry.h"
+#include "geometry/PatternPlot.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace Platform {
+class TButton;
+}
+
+namespace Duna {
+
+class TForm1;
+
+// A widget whose paintEvent only calls a draw step.
+class TPictureBox : public QWidget {
+public:
+    TPictureBox(QSize size, std::function<void(QPainter&, QRectF)> draw);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<void(QPainter&, QRectF)> m_draw;
+};
+
+class TGeometryWindow : public QDialog, public ISideWindowObserver {
+    Q_OBJECT
+public:
+    explicit TGeometryWindow(TForm1& form);
+    ~TGeometryWindow() override;
+
+    // Reads the form's layout, the table's drive and the frequency again;
+    // computes the impedances and the pattern.
+    void Refresh();
+
+    // The second trace: the currents the feed system actually delivers, for
+    // the same layout (nothing: no second trace).
+    void SetActualCurrents(std::optional<std::vector<Geometry::TComplexD>> currents);
+
+    const Geometry::TImpedances& Impedances() const { return m_impedances; }
+    const Geometry::TPatternResult& Pattern() const { return m_pattern; }
+
+    // The controls.
+    QComboBox* Kind = nullptr; // 0: monopoles over ground, 1: dipoles
+    QLineEdit* Length = nullptr;
+    QLineEdit* WireRadius = nullptr;
+    QLineEdit* Frequency = nullptr; // the cut list's
+    QCheckBox* InWavelengths = nullptr;
+    QSpinBox* Count = nullptr;
+    QLineEdit* X(int row) const { return m_rows[row].X; }
+    QLineEdit* Y(int row) const { return m_rows[row].Y; }
+    QLineEdit* GroundLoss(int row) const { return m_rows[row].Loss; }
+    QLineEdit* Elevation = nullptr;
+    Platform::TButton* PairButton = nullptr;
+    Platform::TButton* InLineButton = nullptr;
+    Platform::TButton* FourSquareButton = nullptr;
+    Platform::TButton* TransferButton = nullptr;
+    Platform::TButton* PngButton = nullptr;
+    Platform::TButton* SvgButton = nullptr;
+    Platform::TButton* CloseButton = nullptr;
+    QLabel* ImpedanceList = nullptr; // Z_ii and Z_ij, one a line
+    QLabel* Gain = nullptr;
+    QLabel* FrontToBack = nullptr;
+    QLabel* FrontToRear = nullptr;
+    QLabel* MaxAzimuth = nullptr;
+    QLabel* Beamwidth = nullptr;
+    QLabel* Status = nullptr; // what did not read, what cannot be drawn
+    TPictureBox* Sketch = nullptr;
+    TPictureBox* Plot = nullptr;
+
+private:
+    struct TRowEdits {
+        QLineEdit* X = nullptr;
+        QLineEdit* Y = nullptr;
+        QLineEdit* Loss = nullptr;
+    };
+
+    void RowsEvaluated() override;
+    void SettingsChanged() override;
+    void DesignOpened() override;
+
+    void CreateControls();
+    QLineEdit* NewInput(std::function<QString&(Design::TGeometrySettings&)> text);
+    void Store(const Design::TGeometrySettings& g);
+    void ShowSettings();
+    void UnitSwitched(bool wavelengths);
+    void PresetClick(Geometry::TPreset preset);
+    void TransferClick();
+    void ExportClick(bool svg);
+    Geometry::TPatternInputs Inputs() const;
+    void ShowImpedances();
+    void ShowPattern();
+    std::vector<GeometryPlot::TTrace> Traces() const;
+    QStringList FigureLines() const;
+
+    TForm1& m_form;
+    Design::TGeometrySettings m_shown;
+    QString m_shownFrequency;
+    std::array<TRowEdits, RowCount + 1> m_rows{};
+    bool m_showing = false;
+    Geometry::TImpedances m_impedances;
+    Geometry::TPatternResult m_pattern;
+    std::optional<std::vector<Geometry::TComplexD>> m_actual;
+    Geometry::TPatternResult m_actualPattern;
+};
+
+} // namespace Duna
