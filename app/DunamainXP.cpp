@@ -281,6 +281,7 @@ void TForm1::CreateMenu()
     CutList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     DriveImpedances = act(Calc->addAction(QStringLiteral("Сопротивления элементов…")), &TForm1::DriveImpedancesClick);
     AllSolutions = act(Calc->addAction(QStringLiteral("Все решения…")), &TForm1::AllSolutionsClick);
+    act(Calc->addAction(QStringLiteral("Анализ фидерной системы…")), &TForm1::FeedSystemClick);
 
     Help = menuBar()->addMenu(QStringLiteral("Помощь"));
     Help1 = act(Help->addAction(QStringLiteral("Help")), &TForm1::Help1Click);

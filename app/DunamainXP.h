@@ -72,6 +72,7 @@ public:
     void CutListClick(QObject* Sender);         // cutlist/CutListCommands.cpp
     void DriveImpedancesClick(QObject* Sender); // drive/DriveCommands.cpp
     void AllSolutionsClick(QObject* Sender);    // solutions/SolutionsCommands.cpp
+    void FeedSystemClick(QObject* Sender);      // feedsystem/FeedSystemWindow.cpp
 
     // ---- the side windows (SideWindows.cpp)
     // Every side window registers when it is made and unregisters in its

@@ -3,6 +3,7 @@
 #include "DunamainXP.h"
 #include "cutlist/CutListWindow.h"
 #include "drive/DriveWindow.h"
+#include "feedsystem/FeedSystemWindow.h"
 #include "solutions/SolutionsWindow.h"
 
 #include "SideWindow.h"
@@ -115,6 +116,7 @@ TSolutionsWindow* TForm1::SolutionsWindowMade()
 void TForm1::DeleteSideWindows()
 {
     // Each unregisters as it goes, while the form is still whole.
+    DeleteFeedSystemWindow(*this);
     delete m_solutionsWindow.data();
     delete m_driveWindow.data();
     delete m_cutListWindow.data();

@@ -1,4 +1,5 @@
 #include "ArrayCommands.h"
+#include "AnalyzeCommand.h"
 #include "CommandLine.h"
 
 #include "session/SessionTable.h"
@@ -8,6 +9,7 @@
 #include "design/DesignJson.h"
 #include "drive/DriveImpedance.h"
 #include "solver/SolutionLengths.h"
+#include "solver/SolutionReality.h"
 #include "solver/SolutionTable.h"
 
 #include <QJsonArray>
@@ -94,6 +96,35 @@ void SetCable(CutList::TRowCable& row, const std::optional<QString>& cable, cons
 }
 
 QJsonValue Number(long double v) { return static_cast<double>(v); }
+
+// A solution with real cables: blank fields where there is no figure.
+std::vector<TCell> RealityCells(const Solver::TSolutionReality& r)
+{
+    if (!r.Ok())
+        return std::vector<TCell>(8, QString());
+    std::vector<TCell> cells = {TFixed{double(r.Zj.real()), 3}, TFixed{double(r.Zj.imag()), 3},
+                                TFixed{double(r.Swr), 3},       TFixed{double(r.CableMetres), 3},
+                                TFixed{double(r.AtF0.Db), 4},   TFixed{double(r.AtF0.Deg), 3}};
+    if (r.OverSweep.Ok)
+        cells.insert(cells.end(), {TFixed{double(r.OverSweep.Db), 4}, TFixed{double(r.OverSweep.Deg), 3}});
+    else
+        cells.insert(cells.end(), {QString(), QString()});
+    return cells;
+}
+
+QJsonObject RealityJson(const Solver::TSolutionReality& r)
+{
+    if (!r.Ok())
+        return {{QStringLiteral("error"), QString::fromLatin1(FeedSystem::OutcomeTextEnglish(r.Outcome))}};
+    QJsonObject o{{QStringLiteral("Zj_re"), Number(r.Zj.real())},  {QStringLiteral("Zj_im"), Number(r.Zj.imag())},
+                  {QStringLiteral("SWR"), Number(r.Swr)},          {QStringLiteral("cable_m"), Number(r.CableMetres)},
+                  {QStringLiteral("err_dB_f0"), Number(r.AtF0.Db)}, {QStringLiteral("err_deg_f0"), Number(r.AtF0.Deg)}};
+    if (r.OverSweep.Ok) {
+        o.insert(QStringLiteral("err_dB_sweep"), Number(r.OverSweep.Db));
+        o.insert(QStringLiteral("err_deg_sweep"), Number(r.OverSweep.Deg));
+    }
+    return o;
+}
 
 } // namespace
 
@@ -195,6 +226,16 @@ int SolveCommand(const TOptions& o, std::ostream& out)
             t.Columns << QStringLiteral("half_wl");
         t.Columns << QStringLiteral("m") << QStringLiteral("cut_m") << QStringLiteral("note");
     }
+    // Each solution with real cables, when the design gives the analysis
+    // what it needs (the element impedances above all); otherwise the
+    // output is what it always was.
+    const std::vector<Solver::TSolutionReality> reality =
+        Solver::SolutionReality(solutions, answer.Rows, AnalysisDesign(o));
+    const bool real = !reality.empty() && !reality.front().Fault;
+    if (real)
+        t.Columns << QStringLiteral("Zj_re") << QStringLiteral("Zj_im") << QStringLiteral("SWR")
+                  << QStringLiteral("cable_m") << QStringLiteral("err_dB_f0") << QStringLiteral("err_deg_f0")
+                  << QStringLiteral("err_dB_sweep") << QStringLiteral("err_deg_sweep");
     QJsonArray json;
     for (size_t n = 0; n < solutions.size(); ++n) {
         const Solver::TSolution& s = solutions[n];
@@ -222,12 +263,18 @@ int SolveCommand(const TOptions& o, std::ostream& out)
                 row.insert(QStringLiteral("cut_m"), line.CutText);
                 row.insert(QStringLiteral("note"), line.Note);
             }
+            if (real) {
+                const std::vector<TCell> figures = RealityCells(reality[n]);
+                cells.insert(cells.end(), figures.begin(), figures.end());
+            }
             t.Rows.push_back(cells);
             jsonRows.append(row);
         }
         QJsonObject solution{{QStringLiteral("rank"), int(n + 1)},
                              {QStringLiteral("quality"), s.Quality},
                              {QStringLiteral("rows"), jsonRows}};
+        if (real)
+            solution.insert(QStringLiteral("feed_system"), RealityJson(reality[n]));
         if (physical) {
             solution.insert(QStringLiteral("frequency"), cuts.FrequencyText);
             solution.insert(QStringLiteral("allowance"), cuts.AllowanceText);

@@ -2,6 +2,9 @@
 
 #include "cutlist/CutList.h"
 #include "drive/DriveImpedance.h"
+#include "numbers/NumberText.h"
+
+#include <QStringList>
 
 #include <cmath>
 
@@ -10,6 +13,11 @@ namespace Duna::FeedSystem {
 namespace {
 
 using Design::TLossSource;
+
+TSetupFault Fault(TSetupProblem problem, int row = 0, int other = 0, const QString& detail = {})
+{
+    return {problem, row, other, detail};
+}
 
 std::string Latin(const QString& text) { return text.toStdString(); }
 
@@ -32,9 +40,9 @@ void ReadSweep(const Design::TFeedSystemSettings& s, char sep, long double f0, T
         const std::optional<long double> f1 = Read(s.SweepFrom, sep);
         const std::optional<long double> f2 = Read(s.SweepTo, sep);
         if (!f1 || !(*f1 > 0))
-            out.Faults.push_back({TSetupProblem::BadSweep, 0, 0, QStringLiteral("from")});
+            out.Faults.push_back(Fault(TSetupProblem::BadSweep, 0, 0, QStringLiteral("from")));
         else if (!f2 || !(*f2 > *f1))
-            out.Faults.push_back({TSetupProblem::BadSweep, 0, 0, QStringLiteral("to")});
+            out.Faults.push_back(Fault(TSetupProblem::BadSweep, 0, 0, QStringLiteral("to")));
         else {
             sweep.F1 = *f1;
             sweep.F2 = *f2;
@@ -45,7 +53,7 @@ void ReadSweep(const Design::TFeedSystemSettings& s, char sep, long double f0, T
         bool ok = false;
         const int points = s.SweepPoints.trimmed().toInt(&ok);
         if (!ok || points < 2 || points > MaxSweepPoints)
-            out.Faults.push_back({TSetupProblem::BadSweep, 0, 0, QStringLiteral("points")});
+            out.Faults.push_back(Fault(TSetupProblem::BadSweep, 0, 0, QStringLiteral("points")));
         else
             sweep.Points = points;
     }
@@ -125,7 +133,7 @@ TSystemSetup SetupFromDesign(const Design::TDesign& design)
     const char sep = design.Separator;
     const std::vector<Drive::TElementTexts> elements = Drive::ElementsOf(design);
     if (elements.empty()) {
-        out.Faults.push_back({TSetupProblem::TooFewElements});
+        out.Faults.push_back(Fault(TSetupProblem::TooFewElements));
         return out;
     }
     const int n = int(elements.size());
@@ -140,9 +148,9 @@ TSystemSetup SetupFromDesign(const Design::TDesign& design)
         const std::optional<long double> m = Read(e.Magnitude, sep);
         const std::optional<long double> p = Read(e.Phase, sep);
         if (!m)
-            out.Faults.push_back({TSetupProblem::BadMagnitude, e.Row});
+            out.Faults.push_back(Fault(TSetupProblem::BadMagnitude, e.Row));
         if (!p)
-            out.Faults.push_back({TSetupProblem::BadPhase, e.Row});
+            out.Faults.push_back(Fault(TSetupProblem::BadPhase, e.Row));
         // Built as the table builds a drive, so a negative magnitude means
         // the same here as there.
         const TComplex d = XMat::ComplexMake(0, 0, m.value_or(0), p.value_or(0) * XMat::Pi / 180.0L);
@@ -151,21 +159,21 @@ TSystemSetup SetupFromDesign(const Design::TDesign& design)
         const Drive::TImpedanceTexts& self = design.DriveSettings.Self[size_t(e.Row)];
         const std::optional<long double> r = Read(self.R, sep), x = Read(self.X, sep);
         if (!r || !x)
-            out.Faults.push_back({TSetupProblem::BadSelf, e.Row});
+            out.Faults.push_back(Fault(TSetupProblem::BadSelf, e.Row));
         s.Z(k, k) = {r.value_or(0), x.value_or(0)};
         for (int j = 0; j < k; ++j) {
             const int other = elements[size_t(j)].Row;
             const Drive::TImpedanceTexts& t = design.DriveSettings.MutualOf(other, e.Row);
             const std::optional<long double> mr = Read(t.R, sep), mx = Read(t.X, sep);
             if (!mr || !mx)
-                out.Faults.push_back({TSetupProblem::BadMutual, other, e.Row});
+                out.Faults.push_back(Fault(TSetupProblem::BadMutual, other, e.Row));
             s.Z(k, j) = s.Z(j, k) = {mr.value_or(0), mx.value_or(0)};
         }
 
         const Design::TRowDesign& row = design.Rows[size_t(e.Row)];
         const std::optional<long double> lineZ0 = Read(row.Z0, sep);
         if (!lineZ0 || !(*lineZ0 > 0))
-            out.Faults.push_back({TSetupProblem::BadZ0, e.Row});
+            out.Faults.push_back(Fault(TSetupProblem::BadZ0, e.Row));
         z0[size_t(k)] = lineZ0.value_or(0);
         lines[size_t(e.Row)] = {true, row.LineLen, z0[size_t(k)]};
     }
@@ -177,7 +185,7 @@ TSystemSetup SetupFromDesign(const Design::TDesign& design)
     for (const CutList::TCutLine& line : list.Lines)
         computed = computed && line.Computed;
     if (!computed)
-        out.Faults.push_back({TSetupProblem::BadCutList, 0, 0, list.Hints().join(QStringLiteral("; "))});
+        out.Faults.push_back(Fault(TSetupProblem::BadCutList, 0, 0, list.Hints().join(QStringLiteral("; "))));
     if (!out.Faults.empty())
         return out;
     s.F0 = list.Frequency;
@@ -197,12 +205,12 @@ TSystemSetup SetupFromDesign(const Design::TDesign& design)
         if (setting.Source == TLossSource::Cable) {
             const std::optional<TLossConstants> built = CableLoss(cut.Cable);
             if (!built)
-                out.Faults.push_back({TSetupProblem::NoCableLoss, cut.Row, 0, cut.Cable});
+                out.Faults.push_back(Fault(TSetupProblem::NoCableLoss, cut.Row, 0, cut.Cable));
             loss = built.value_or(Lossless);
         } else if (setting.Source == TLossSource::Typed) {
             const std::optional<long double> db = Read(setting.Typed, sep);
             if (!db || *db < 0)
-                out.Faults.push_back({TSetupProblem::BadTypedLoss, cut.Row, 0, setting.Typed});
+                out.Faults.push_back(Fault(TSetupProblem::BadTypedLoss, cut.Row, 0, setting.Typed));
             else
                 loss = TypedLoss(*db, s.F0);
         }
@@ -253,6 +261,31 @@ TAnalysis Analyse(const TSystemSetup& setup)
     a.WorstAtF0 = WorstError({a.AtF0});
     a.WorstOverSweep = WorstError(a.Sweep);
     return a;
+}
+
+QString SweepCsv(const TSystemSetup& setup, const std::vector<TNetworkResult>& points, char sep)
+{
+    auto number = [sep](long double v, int decimals) {
+        return QString::fromStdString(Platform::FormatFixed(1, decimals, v, sep));
+    };
+    QStringList head{QStringLiteral("Частота, МГц")};
+    for (const int r : setup.Rows)
+        head << QStringLiteral("Строка %1, дБ").arg(r) << QStringLiteral("Строка %1, °").arg(r);
+    head << QStringLiteral("Rj, Ом") << QStringLiteral("Xj, Ом") << QStringLiteral("КСВ");
+    QString out(QChar(0xFEFF));
+    out += head.join(QLatin1Char(';')) + QLatin1Char('\n');
+    for (const TNetworkResult& p : points) {
+        QStringList line{number(p.MHz, 6)};
+        for (size_t i = 0; i < setup.Rows.size(); ++i) {
+            const bool ok = p.Ok() && i < p.Elements.size();
+            line << (ok ? number(p.Elements[i].ErrorDb, 4) : QString())
+                 << (ok ? number(p.Elements[i].ErrorDeg, 3) : QString());
+        }
+        line << (p.Ok() ? number(p.Zj.real(), 3) : QString()) << (p.Ok() ? number(p.Zj.imag(), 3) : QString())
+             << (p.Ok() ? number(p.Swr, 3) : QString());
+        out += line.join(QLatin1Char(';')) + QLatin1Char('\n');
+    }
+    return out;
 }
 
 } // namespace Duna::FeedSystem

@@ -90,4 +90,10 @@ struct TAnalysis {
 };
 TAnalysis Analyse(const TSystemSetup& setup);
 
+// The sweep for a spreadsheet: a UTF-8 byte-order mark, then per point the
+// frequency, each element's amplitude and phase error, the junction's
+// impedance and SWR, ";" between fields, numbers under sep; a point
+// without an answer has empty fields.
+QString SweepCsv(const TSystemSetup& setup, const std::vector<TNetworkResult>& points, char sep);
+
 } // namespace Duna::FeedSystem
