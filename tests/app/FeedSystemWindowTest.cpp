@@ -2,6 +2,7 @@
 // example put into the form as a design under either decimal separator,
 // the loss choices, following the table and the cut list live, a cable
 // without a loss figure, the export of the sweep, and the plot's mapping.
+#include "FeedSystemExample.h"
 #include "FormFixture.h"
 
 #include "design/DesignJson.h"
@@ -22,30 +23,6 @@ using namespace Duna;
 
 namespace {
 
-Design::TDesign WorkedExample(char sep)
-{
-    Design::TDesign d;
-    const char* rows[2][5] = {{"1", "0", "22.375", "-20.38", "50"}, {"1", "-90", "50.705", "20.38", "50"}};
-    for (int r = 1; r <= 2; ++r) {
-        Design::TRowDesign& row = d.Rows[size_t(r)];
-        row.Magnitude = QString::fromLatin1(rows[r - 1][0]);
-        row.Phase = QString::fromLatin1(rows[r - 1][1]);
-        row.R = QString::fromLatin1(rows[r - 1][2]);
-        row.X = QString::fromLatin1(rows[r - 1][3]);
-        row.Z0 = QString::fromLatin1(rows[r - 1][4]);
-        row.Checked = true;
-        d.DriveSettings.Self[size_t(r)] = {QStringLiteral("36.54"), QStringLiteral("0")};
-    }
-    d.Rows[1].Slider = 22;
-    d.Rows[1].FineCount = 4;
-    d.Rows[1].LineLen = 0.2204L;
-    d.Rows[2].Slider = 43;
-    d.Rows[2].FineCount = -38;
-    d.Rows[2].LineLen = 0.4262L;
-    d.DriveSettings.MutualOf(1, 2) = {QStringLiteral("20.38"), QStringLiteral("-14.165")};
-    return Design::WithSeparator(d, sep);
-}
-
 class FeedSystemWindowTest : public FormFixture, public ::testing::WithParamInterface<char> {
 protected:
     char Separator() const override { return GetParam(); }
@@ -53,7 +30,7 @@ protected:
 
     TFeedSystemWindow* Open()
     {
-        ApplyDesign(*form, WorkedExample(GetParam()));
+        ApplyDesign(*form, FeedSystemExample(GetParam()));
         for (QAction* a : form->Calc->actions())
             if (a->text() == QStringLiteral("Анализ фидерной системы…"))
                 a->trigger();
