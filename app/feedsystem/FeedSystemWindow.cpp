@@ -8,6 +8,7 @@
 #include "SideWindow.h"
 #include "Ui.h"
 #include "cutlist/CutLengths.h"
+#include "drive/DriveImpedance.h"
 #include "numbers/NumberText.h"
 
 #include <QComboBox>
@@ -137,7 +138,8 @@ void TFeedSystemWindow::CreateControls()
     lines->addWidget(new QLabel(QStringLiteral("Потери"), this), 0, 2);
     lines->addWidget(new QLabel(QStringLiteral("дБ/100 м"), this), 0, 3);
     for (int r = 1; r <= RowCount; ++r) {
-        lines->addWidget(new QLabel(QStringLiteral("Линия %1").arg(r), this), r, 0);
+        LineLabels[r] = new QLabel(QStringLiteral("Линия %1").arg(r), this);
+        lines->addWidget(LineLabels[r], r, 0);
         CableLabels[r] = new QLabel(this);
         lines->addWidget(CableLabels[r], r, 1);
         LossBoxes[r] = new QComboBox(this);
@@ -252,8 +254,12 @@ void TFeedSystemWindow::Refresh()
     m_setup = SetupFromDesign(design);
     m_analysis = Analyse(m_setup);
 
-    // The cut list's cables, for every row the table has.
+    // The lines of the elements, each with the cut list's cable.
     for (int r = 1; r <= RowCount; ++r) {
+        const bool element = Drive::IsElement(design.Rows[size_t(r)].Magnitude);
+        for (QWidget* w : {static_cast<QWidget*>(LineLabels[r]), static_cast<QWidget*>(CableLabels[r]),
+                           static_cast<QWidget*>(LossBoxes[r]), static_cast<QWidget*>(LossEdits[r])})
+            w->setVisible(element);
         const int cable = design.CutListSettings.Rows[size_t(r)].Cable;
         const bool known = cable >= 0 && size_t(cable) < CutList::Cables().size();
         CableLabels[r]->setText(known ? CutList::CableLabel(CutList::Cables()[size_t(cable)]) : QString());

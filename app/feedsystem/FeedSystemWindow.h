@@ -39,6 +39,7 @@ public:
 
     QLabel* FrequencyLabel = nullptr;
     // Per row: the cut list's cable, the loss choice and the typed loss.
+    std::array<QLabel*, RowCount + 1> LineLabels{};
     std::array<QLabel*, RowCount + 1> CableLabels{};
     std::array<QComboBox*, RowCount + 1> LossBoxes{};
     std::array<QLineEdit*, RowCount + 1> LossEdits{};

@@ -15,7 +15,7 @@ namespace {
 // The elements' colours in the order of their rows; the SWR in black.
 const QColor RowColours[] = {QColor(0, 0, 200), QColor(200, 0, 0), QColor(0, 140, 0), QColor(160, 0, 160)};
 
-constexpr double LeftMargin = 64, RightMargin = 16, TopMargin = 28, BottomMargin = 40, PanelGap = 26;
+constexpr double LeftMargin = 64, RightMargin = 16, TopMargin = 28, BottomMargin = 56, PanelGap = 26;
 
 QString Tick(double v, int decimals)
 {
@@ -178,16 +178,16 @@ void DrawSweepPlot(QPainter& p, double width, double height, const TSweepPlotDat
         p.drawText(QPointF(x + 24, areas[0].top() - 6), t);
     }
     p.setPen(Qt::black);
-    QString axis = QStringLiteral("Частота, МГц (штрих — %1 МГц)").arg(Tick(double(data.F0), 4));
+    p.drawText(QPointF(areas[2].left(), height - 8 - (data.ImpedancesHeld ? fm.height() : 0)),
+               QStringLiteral("Частота, МГц (штрих — %1 МГц)").arg(Tick(double(data.F0), 4)));
     if (data.ImpedancesHeld)
-        axis += QStringLiteral("; сопротивления элементов постоянны");
-    p.drawText(QPointF(areas[2].left(), height - 8), axis);
+        p.drawText(QPointF(areas[2].left(), height - 8), QStringLiteral("Сопротивления элементов постоянны"));
 }
 
 TSweepPlot::TSweepPlot(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SweepPlot"));
-    setMinimumSize(520, 420);
+    setMinimumSize(460, 440);
 }
 
 void TSweepPlot::SetData(TSweepPlotData data)
