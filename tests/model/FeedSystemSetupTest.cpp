@@ -77,8 +77,9 @@ TEST(FeedSystemSetupTest, WorkedExampleFromTheDesign)
             ASSERT_TRUE(a.AtF0.Ok());
             EXPECT_NEAR(a.AtF0.Elements[1].ErrorDb, c.db, 0.00006L);
             EXPECT_NEAR(-90.0L + a.AtF0.Elements[1].ErrorDeg, c.deg, 0.0006L);
-            if (c.zjR != 0)
+            if (c.zjR != 0) {
                 EXPECT_NEAR(std::abs(a.AtF0.Zj - Complex{c.zjR, c.zjX}), 0.0L, 0.0008L);
+            }
             const int added = *c.minimum ? 2 : 0;
             for (const TLineSetup& l : setup.Lines) {
                 EXPECT_EQ(l.WholeAdded, added);
