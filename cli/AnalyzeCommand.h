@@ -5,7 +5,10 @@
 
 #include "Options.h"
 
+#include "Output.h"
+
 #include "design/Design.h"
+#include "solver/SolutionReality.h"
 
 #include <ostream>
 
@@ -18,5 +21,10 @@ int AnalyzeCommand(const TOptions& o, std::ostream& out);
 // and --loss, --lossless and --sweep over its feed-system settings. Throws
 // EUsage for a bad option.
 Design::TDesign AnalysisDesign(const TOptions& o);
+
+// A solution of solve with real cables: its last columns (blank where there
+// is no figure) and its JSON object.
+std::vector<TCell> RealityCells(const Solver::TSolutionReality& r);
+QJsonObject RealityJson(const Solver::TSolutionReality& r);
 
 } // namespace Duna::Cli

@@ -9,7 +9,6 @@
 #include "design/DesignJson.h"
 #include "drive/DriveImpedance.h"
 #include "solver/SolutionLengths.h"
-#include "solver/SolutionReality.h"
 #include "solver/SolutionTable.h"
 
 #include <QJsonArray>
@@ -96,35 +95,6 @@ void SetCable(CutList::TRowCable& row, const std::optional<QString>& cable, cons
 }
 
 QJsonValue Number(long double v) { return static_cast<double>(v); }
-
-// A solution with real cables: blank fields where there is no figure.
-std::vector<TCell> RealityCells(const Solver::TSolutionReality& r)
-{
-    if (!r.Ok())
-        return std::vector<TCell>(8, QString());
-    std::vector<TCell> cells = {TFixed{double(r.Zj.real()), 3}, TFixed{double(r.Zj.imag()), 3},
-                                TFixed{double(r.Swr), 3},       TFixed{double(r.CableMetres), 3},
-                                TFixed{double(r.AtF0.Db), 4},   TFixed{double(r.AtF0.Deg), 3}};
-    if (r.OverSweep.Ok)
-        cells.insert(cells.end(), {TFixed{double(r.OverSweep.Db), 4}, TFixed{double(r.OverSweep.Deg), 3}});
-    else
-        cells.insert(cells.end(), {QString(), QString()});
-    return cells;
-}
-
-QJsonObject RealityJson(const Solver::TSolutionReality& r)
-{
-    if (!r.Ok())
-        return {{QStringLiteral("error"), QString::fromLatin1(FeedSystem::OutcomeTextEnglish(r.Outcome))}};
-    QJsonObject o{{QStringLiteral("Zj_re"), Number(r.Zj.real())},  {QStringLiteral("Zj_im"), Number(r.Zj.imag())},
-                  {QStringLiteral("SWR"), Number(r.Swr)},          {QStringLiteral("cable_m"), Number(r.CableMetres)},
-                  {QStringLiteral("err_dB_f0"), Number(r.AtF0.Db)}, {QStringLiteral("err_deg_f0"), Number(r.AtF0.Deg)}};
-    if (r.OverSweep.Ok) {
-        o.insert(QStringLiteral("err_dB_sweep"), Number(r.OverSweep.Db));
-        o.insert(QStringLiteral("err_deg_sweep"), Number(r.OverSweep.Deg));
-    }
-    return o;
-}
 
 } // namespace
 
