@@ -59,8 +59,10 @@ void TSolutionsWindow::SortSolutions()
         if (cuts && cuts->Ok)
             cells << cuts->Cells[line];
         TKey& k = keys[line];
-        if (m_sortColumn >= m_realityColumn && m_realityColumn > 0) {
-            k.Value = Solver::RealitySortKey(reality[line], m_sortColumn - m_realityColumn);
+        // The feed system's columns follow the others, as ShowTable puts them.
+        const int realityColumn = static_cast<int>(cells.size());
+        if (m_sortColumn >= realityColumn) {
+            k.Value = Solver::RealitySortKey(reality[line], m_sortColumn - realityColumn);
         } else if (m_sortColumn == 0) {
             k.Value = m_solutions[line].Quality;
         } else if (m_sortColumn < cells.size()) {
