@@ -42,7 +42,7 @@ void DrawAxes(QPainter& p, const TPlotAxes& a, const QString& title, long double
     const QFontMetrics fm = p.fontMetrics();
     p.drawText(QPointF(a.Area.left(), a.Area.top() - 6), title);
 
-    const double vStep = TickStep(a.High - a.Low, 4);
+    const double vStep = TickStep(a.High - a.Low, 5);
     const int vDecimals = DecimalsFor(vStep);
     for (double v = std::ceil(a.Low / vStep) * vStep; v <= a.High + vStep * 1e-6; v += vStep) {
         const double y = a.Y(v);
