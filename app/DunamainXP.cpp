@@ -284,6 +284,7 @@ void TForm1::CreateMenu()
     DriveImpedances = act(Calc->addAction(QStringLiteral("Сопротивления элементов…")), &TForm1::DriveImpedancesClick);
     AllSolutions = act(Calc->addAction(QStringLiteral("Все решения…")), &TForm1::AllSolutionsClick);
     ArrayGeometry = act(Calc->addAction(QStringLiteral("Геометрия решётки…")), &TForm1::ArrayGeometryClick);
+    act(Calc->addAction(QStringLiteral("Анализ фидерной системы…")), &TForm1::FeedSystemClick);
 
     Help = menuBar()->addMenu(QStringLiteral("Помощь"));
     Help1 = act(Help->addAction(QStringLiteral("Help")), &TForm1::Help1Click);

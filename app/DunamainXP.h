@@ -77,6 +77,7 @@ public:
     void DriveImpedancesClick(QObject* Sender); // drive/DriveCommands.cpp
     void AllSolutionsClick(QObject* Sender);    // solutions/SolutionsCommands.cpp
     void ArrayGeometryClick(QObject* Sender);   // geometry/GeometryCommands.cpp
+    void FeedSystemClick(QObject* Sender);      // feedsystem/FeedSystemWindow.cpp
 
     // ---- the side windows (SideWindows.cpp)
     // Every side window registers when it is made and unregisters in its

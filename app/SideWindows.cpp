@@ -3,6 +3,7 @@
 #include "DunamainXP.h"
 #include "cutlist/CutListWindow.h"
 #include "drive/DriveWindow.h"
+#include "feedsystem/FeedSystemWindow.h"
 #include "geometry/GeometryWindow.h"
 #include "solutions/SolutionsWindow.h"
 
@@ -118,6 +119,7 @@ void TForm1::DeleteSideWindows()
 {
     // Each unregisters as it goes, while the form is still whole.
     delete m_geometryWindow.data();
+    DeleteFeedSystemWindow(*this);
     delete m_solutionsWindow.data();
     delete m_driveWindow.data();
     delete m_cutListWindow.data();

@@ -1,4 +1,5 @@
 #include "ArrayCommands.h"
+#include "AnalyzeCommand.h"
 #include "CommandLine.h"
 
 #include "session/SessionTable.h"
@@ -195,6 +196,16 @@ int SolveCommand(const TOptions& o, std::ostream& out)
             t.Columns << QStringLiteral("half_wl");
         t.Columns << QStringLiteral("m") << QStringLiteral("cut_m") << QStringLiteral("note");
     }
+    // Each solution with real cables, when the design gives the analysis
+    // what it needs (the element impedances above all); otherwise the
+    // output is what it always was.
+    const std::vector<Solver::TSolutionReality> reality =
+        Solver::SolutionReality(solutions, answer.Rows, AnalysisDesign(o));
+    const bool real = !reality.empty() && !reality.front().Fault;
+    if (real)
+        t.Columns << QStringLiteral("Zj_re") << QStringLiteral("Zj_im") << QStringLiteral("SWR")
+                  << QStringLiteral("cable_m") << QStringLiteral("err_dB_f0") << QStringLiteral("err_deg_f0")
+                  << QStringLiteral("err_dB_sweep") << QStringLiteral("err_deg_sweep");
     QJsonArray json;
     for (size_t n = 0; n < solutions.size(); ++n) {
         const Solver::TSolution& s = solutions[n];
@@ -222,12 +233,18 @@ int SolveCommand(const TOptions& o, std::ostream& out)
                 row.insert(QStringLiteral("cut_m"), line.CutText);
                 row.insert(QStringLiteral("note"), line.Note);
             }
+            if (real) {
+                const std::vector<TCell> figures = RealityCells(reality[n]);
+                cells.insert(cells.end(), figures.begin(), figures.end());
+            }
             t.Rows.push_back(cells);
             jsonRows.append(row);
         }
         QJsonObject solution{{QStringLiteral("rank"), int(n + 1)},
                              {QStringLiteral("quality"), s.Quality},
                              {QStringLiteral("rows"), jsonRows}};
+        if (real)
+            solution.insert(QStringLiteral("feed_system"), RealityJson(reality[n]));
         if (physical) {
             solution.insert(QStringLiteral("frequency"), cuts.FrequencyText);
             solution.insert(QStringLiteral("allowance"), cuts.AllowanceText);

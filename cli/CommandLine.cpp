@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "AnalyzeCommand.h"
 #include "ArrayCommands.h"
 #include "DesignBatch.h"
 #include "DesignSource.h"
@@ -46,11 +47,16 @@ void ParseOptions(const QStringList& args, const QString& command, bool& help, Q
         {QStringLiteral("search"), {QStringLiteral("range"), QStringLiteral("window")}},
         {QStringLiteral("solve"),
          {QStringLiteral("top"), QStringLiteral("freq"), QStringLiteral("cable"), QStringLiteral("vf"),
-          QStringLiteral("min"), QStringLiteral("allowance")}},
+          QStringLiteral("min"), QStringLiteral("allowance"), QStringLiteral("self"), QStringLiteral("mutual"),
+          QStringLiteral("loss"), QStringLiteral("lossless"), QStringLiteral("sweep")}},
         {QStringLiteral("cutlist"),
          {QStringLiteral("freq"), QStringLiteral("cable"), QStringLiteral("vf"), QStringLiteral("min"),
           QStringLiteral("allowance"), QStringLiteral("export"), QStringLiteral("half-wave")}},
         {QStringLiteral("drive"), {QStringLiteral("self"), QStringLiteral("mutual"), QStringLiteral("matrix")}},
+        {QStringLiteral("analyze"),
+         {QStringLiteral("freq"), QStringLiteral("cable"), QStringLiteral("vf"), QStringLiteral("min"),
+          QStringLiteral("allowance"), QStringLiteral("half-wave"), QStringLiteral("self"), QStringLiteral("mutual"),
+          QStringLiteral("loss"), QStringLiteral("lossless"), QStringLiteral("sweep")}},
     };
     const auto own = commandOptions.find(command);
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -78,7 +84,7 @@ void ParseOptions(const QStringList& args, const QString& command, bool& help, Q
         if (!known)
             throw EUsage("unknown option " + Quoted(QStringLiteral("--") + name) + " for " + command.toStdString());
         // Switches take no value.
-        if (name == QStringLiteral("half-wave")) {
+        if (name == QStringLiteral("half-wave") || name == QStringLiteral("lossless")) {
             if (haveValue)
                 throw EUsage("option " + Quoted(QStringLiteral("--") + name) + " takes no value");
             values[name] << QString();
@@ -243,6 +249,8 @@ int TCommandLine::Run(const TOptions& given, std::ostream& out)
         return SolveCommand(o, out);
     if (command == QStringLiteral("cutlist"))
         return CutListCommand(o, out);
+    if (command == QStringLiteral("analyze"))
+        return AnalyzeCommand(o, out);
     return DriveCommand(o, out);
 }
 

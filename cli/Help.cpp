@@ -19,6 +19,7 @@ const char* const General =
     "  cutlist  the cable to cut for each checked row at its present length\n"
     "  drive    the elements' drive impedances from self and mutual impedances\n"
     "  touchstone  the impedances of a measured network (a Touchstone file)\n"
+    "  analyze     the cut lines joined at one junction: real currents, errors, match\n"
     "  geometry    the self and mutual impedances of an array's layout\n"
     "  pattern     the azimuth pattern of a design's layout and its figures\n"
     "\n"
@@ -95,7 +96,13 @@ const std::map<QString, const char*> Commands = {
      "adds one to every line (half_wl), the metres (m), the length to cut (cut_m)\n"
      "and a note, as the window shows them. Exit status 1 when there is no\n"
      "solution.\n"
-     "  --top N      the best N solutions only (the JSON 'count' is all of them)\n"},
+     "  --top N      the best N solutions only (the JSON 'count' is all of them)\n"
+     "With the element impedances (the design's, or --self and --mutual as for\n"
+     "drive) every solution also gets the feed system with real cables (see\n"
+     "'analyze --help'; --loss, --lossless and --sweep as there): the junction\n"
+     "impedance (Zj_re, Zj_im), its SWR on 50 ohms, the cable to cut in all\n"
+     "(cable_m) and the worst amplitude and phase error at f0 and over the sweep,\n"
+     "in the last columns (JSON: 'feed_system' of each solution).\n"},
     {QStringLiteral("cutlist"),
      "Usage: orvet-duna-cli cutlist [DESIGN...] [CUT-LIST OPTIONS] [OPTIONS]\n"
      "The window's \"Длины отрезков\": for every checked row at its present length\n"
@@ -134,6 +141,27 @@ const std::map<QString, const char*> Commands = {
      "given here come from the design file's \"drive\" section.\n"
      "Every element needs its self impedance and every pair its mutual one. Under\n"
      "'--separator ,' separate R and X with ';'.\n"},
+    {QStringLiteral("analyze"),
+     "Usage: orvet-duna-cli analyze [DESIGN...] [--freq MHZ] [--cable N:NAME] [--loss N:DB100M]\n"
+     "       [--lossless] [--sweep F1:F2:N] [OPTIONS]\n"
+     "The window's \"Анализ фидерной системы\": every element (each row whose\n"
+     "magnitude is not 0) fed through its own line, the row's Z0 and its present\n"
+     "length plus the wavelengths the cut list adds, the lines joined at one\n"
+     "junction. Prints per element the design and the actual current (voltage in\n"
+     "voltage mode), the errors against the first element in dB and degrees, the\n"
+     "drive impedance and the share of the input power (\"returns power\" when\n"
+     "negative); per line its cable, loss and length; the junction impedance, its\n"
+     "SWR on 50 ohms, both L-networks that match it, and the sweep.\n"
+     "  --freq, --cable, --vf, --min, --allowance, --half-wave  as for cutlist\n"
+     "  --self N:R,X, --mutual I-J:R,X   as for drive\n"
+     "  --loss [N:]DB100M  the line's loss in dB per 100 m at the frequency (it\n"
+     "                     grows with the square root of frequency); default: the\n"
+     "                     cable's built-in figure (RG-213, RG-58, РК 50-7-11,\n"
+     "                     RG-8X, LMR-400, Ленточная 450 Ом); other cables need it\n"
+     "  --lossless         every line without loss (--loss still wins for a row)\n"
+     "  --sweep F1:F2:N    the sweep in MHz and its points (default f0 -3 % to\n"
+     "                     +3 %, 61 points); the element impedances stay at f0's\n"
+     "CSV prints the tables one after the other with a blank line between.\n"},
     {QStringLiteral("touchstone"),
      "Usage: orvet-duna-cli touchstone FILE --freq MHZ [--format text|csv|json] [--separator .|,]\n"
      "The impedances of a network measured by a vector network analyser, read\n"

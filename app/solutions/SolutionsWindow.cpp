@@ -64,6 +64,8 @@ TSolutionsWindow::TSolutionsWindow(TForm1* form)
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
     MakeSideWindow(this, Table);
+    connect(Table->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { RunHandler([this, column] { SortBy(column); }); });
     connect(ApplyButton, &QPushButton::clicked, this, [this] {
         RunHandler([this] { Apply(Table->currentRow()); });
     });
@@ -161,11 +163,12 @@ void TSolutionsWindow::Refresh()
         m_solutions = Solver::SolveAll(profiles);
         m_solved = true;
         ++m_generation;
+        SortSolutions();
     }
     // Most refreshes follow a slider: the list is the same, and rebuilding
     // the table would lose the user's place in it.
     if (m_shownGeneration != m_generation || m_shownAsFraction != s.LenAsFraction ||
-        !SameCuts(m_shownPhysical, PhysicalLengths()))
+        !SameCuts(m_shownPhysical, PhysicalLengths()) || m_shownReality != RealityTexts())
         ShowTable();
 }
 
@@ -184,6 +187,12 @@ void TSolutionsWindow::ShowTable()
         for (std::size_t line = 0; line < t.Rows.size(); ++line)
             t.Rows[line] << m_shownPhysical->Cells[line];
     }
+    const int noteColumn = static_cast<int>(t.Headers.size()) - 1;
+    m_realityColumn = static_cast<int>(t.Headers.size());
+    m_shownReality = RealityTexts();
+    t.Headers << Solver::RealityHeaders();
+    for (std::size_t line = 0; line < t.Rows.size(); ++line)
+        t.Rows[line] << Solver::RealityCells(m_reality[line], DecimalSeparator());
     Table->clear();
     Table->setColumnCount(static_cast<int>(t.Headers.size()));
     Table->setHorizontalHeaderLabels(t.Headers);
@@ -196,17 +205,22 @@ void TSolutionsWindow::ShowTable()
         }
     }
     Table->resizeColumnsToContents();
+    // Why a solution has no figures with real cables.
+    if (!m_reality.empty() && m_reality.front().Fault)
+        for (int col = m_realityColumn; col < Table->columnCount(); ++col)
+            Table->horizontalHeaderItem(col)->setToolTip(FeedSystem::FaultText(*m_reality.front().Fault));
     if (metres) {
         // A long note is read in its tooltip rather than widening the list.
-        const int note = Table->columnCount() - 1;
-        Table->setColumnWidth(note, std::min(Table->columnWidth(note), 16 * Table->fontMetrics().averageCharWidth()));
+        Table->setColumnWidth(noteColumn,
+                              std::min(Table->columnWidth(noteColumn), 16 * Table->fontMetrics().averageCharWidth()));
         for (int line = 0; line < Table->rowCount(); ++line)
-            Table->item(line, note)->setToolTip(Table->item(line, note)->text());
+            Table->item(line, noteColumn)->setToolTip(Table->item(line, noteColumn)->text());
     }
-    // The metres' columns make the table wider than the window was opened:
+    // The metres' and the feed system's columns make the table wider than
+    // the window was opened:
     // widen it once so they are seen, within the screen (the user's own
     // width stays after).
-    if (metres && !m_widened) {
+    if (!m_widened) {
         m_widened = true;
         int wanted = Table->verticalHeader()->width() + Table->horizontalHeader()->length() +
                      2 * Table->frameWidth() + layout()->contentsMargins().left() +

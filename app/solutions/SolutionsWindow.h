@@ -4,6 +4,7 @@
 
 #include "SideWindows.h"
 #include "solver/SolutionLengths.h"
+#include "solver/SolutionReality.h"
 #include "solver/Solver.h"
 
 #include <QStringList>
@@ -39,6 +40,10 @@ public:
     // successful search sets its lengths.
     void Apply(int index);
 
+    // Orders the list by a column (a click on its heading); the same column
+    // again reverses the order. Lines without a figure go last.
+    void SortBy(int column);
+
     QLabel* Note = nullptr;
     QTableWidget* Table = nullptr;
     QPushButton* ApplyButton = nullptr;
@@ -69,6 +74,15 @@ private:
     std::optional<Solver::TSolutionCuts> m_shownPhysical;
     // Widened once for the metres' columns.
     bool m_widened = false;
+    // Each solution with the chosen cables (the columns right of the
+    // others), and the order the user chose (-1: best first).
+    std::vector<Solver::TSolutionReality> m_reality;
+    QStringList m_shownReality;
+    int m_realityColumn = 0;
+    int m_sortColumn = -1;
+    bool m_sortDescending = false;
+    QStringList RealityTexts();
+    void SortSolutions();
 };
 
 } // namespace Duna

@@ -208,9 +208,15 @@ TNetworkResult Analyse(const TFeedSystem& s, long double mhz, const TImpedances&
         TElementResult& e = r.Elements[size_t(i)];
         e.Current = current[size_t(i)];
         e.Voltage = voltage[size_t(i)];
-        const Complex ratio = (compared[size_t(i)] / compared[0]) / (s.Design[size_t(i)] / s.Design[0]);
-        e.ErrorDb = 20.0L * std::log10(std::abs(ratio));
-        e.ErrorDeg = Degrees(ratio);
+        // An element meant to carry nothing (a magnitude typed as "0.0") has
+        // no error relative to its design value: NaN, shown as a dash.
+        if (s.Design[size_t(i)] == Complex{}) {
+            e.ErrorDb = e.ErrorDeg = NaN;
+        } else {
+            const Complex ratio = (compared[size_t(i)] / compared[0]) / (s.Design[size_t(i)] / s.Design[0]);
+            e.ErrorDb = 20.0L * std::log10(std::abs(ratio));
+            e.ErrorDeg = Degrees(ratio);
+        }
         e.Power = std::real(e.Voltage * std::conj(e.Current));
         e.PowerNegative = e.Power < 0;
         e.PowerShare = e.Power / r.InputPower;

@@ -65,7 +65,8 @@ struct TElementResult {
     Complex Current; // scaled: the first element has its design value
     Complex Voltage; // V = Z I
     // The compared quantity (current, or voltage in voltage mode) against
-    // the design, both relative to the first element's:
+    // the design, both relative to the first element's (NaN for an element
+    // whose design value is zero):
     long double ErrorDb = 0;  // 20 log10(|x/x1| / |d/d1|)
     long double ErrorDeg = 0; // arg(x/x1) - arg(d/d1), in (-180, 180]
     long double Power = 0;    // Re(V conj I), watts for the scaled values

@@ -9,6 +9,7 @@
 #include "design/DesignWindow.h"
 #include "session/SessionTable.h"
 #include "solutions/SolutionsWindow.h"
+#include "solver/SolutionReality.h"
 
 #include <QAction>
 #include <QJsonArray>
@@ -141,8 +142,10 @@ TEST_P(CliDesignFileParity, TableSearchAndSolutionsAreTheOpenedWindows)
     std::string line;
     std::getline(lines, line); // the count
     std::getline(lines, line); // the header
+    // The lengths' columns; the feed system's figures follow them.
+    const int lengthColumns = w->Table->columnCount() - int(Solver::RealityHeaders().size());
     for (int n = 0; n < w->Table->rowCount(); ++n) {
-        for (int c = 1; c < w->Table->columnCount(); ++c) {
+        for (int c = 1; c < lengthColumns; ++c) {
             ASSERT_TRUE(std::getline(lines, line));
             std::istringstream cells(line);
             std::string rank, quality, row, position, wl, deg;

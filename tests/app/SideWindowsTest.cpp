@@ -3,6 +3,7 @@
 // of rows in view; Escape and "Закрыть" close it; a window holding a table
 // can be resized and opens wide enough for all its columns.
 #include "FormFixture.h"
+#include "solver/SolutionReality.h"
 
 #include "HelpViewer.h"
 #include "SidePlacement.h"
@@ -92,7 +93,8 @@ protected:
         auto* w = form->findChild<TSolutionsWindow*>();
         ASSERT_NE(w, nullptr);
         Active(w);
-        ASSERT_EQ(w->Table->columnCount(), columns);
+        // The feed system's figures follow the cut list's columns.
+        ASSERT_EQ(w->Table->columnCount(), columns + Duna::Solver::RealityHeaders().size());
         ASSERT_GE(w->Table->rowCount(), minimumLines);
         EXPECT_TRUE(w->Table->horizontalHeaderItem(columns - 2)->text().endsWith(", отрезать, м"));
         ExpectAllColumnsShown(w->Table);

@@ -1,6 +1,7 @@
 // "Все решения" as the user meets it: the list after OK, "Применить" through
 // the window's button, the lengths, sliders, ranges and result label it sets.
 #include "FormFixture.h"
+#include "solver/SolutionReality.h"
 
 #include "CommandLine.h"
 #include "cutlist/CutListWindow.h"
@@ -225,16 +226,17 @@ TEST_F(SolutionsWindowTest, MetresAppearWithTheCutListAndMatchItsListAfterApply)
     TypeClassicDesign();
     TSolutionsWindow* w = Open();
     ASSERT_EQ(w->Table->rowCount(), 16);
-    EXPECT_EQ(w->Table->columnCount(), 3);
+    EXPECT_EQ(Headings(w).mid(3), Solver::RealityHeaders());
     EXPECT_TRUE(w->Note->text().contains("откройте окно «Длины отрезков»")) << w->Note->text().toStdString();
 
     CutListWindow* cut = OpenCutList();
     ASSERT_NE(cut, nullptr);
-    EXPECT_EQ(Headings(w), QStringList({"Отклонение, %", "Строка 1, °", "Строка 2, °", "Строка 1, +λ", "Строка 1, м",
+    EXPECT_EQ(Headings(w).mid(10), Solver::RealityHeaders());
+    EXPECT_EQ(Headings(w).mid(0, 10), QStringList({"Отклонение, %", "Строка 1, °", "Строка 2, °", "Строка 1, +λ", "Строка 1, м",
                                         "Строка 1, отрезать, м", "Строка 2, +λ", "Строка 2, м",
                                         "Строка 2, отрезать, м", "Примечание"}));
     // 3.55 MHz, RG-213 (0.66): 55.736 m a wavelength.
-    EXPECT_EQ(Line(w, 0), QStringList({"0.0115", "131.69", "173.23", "0", "20.388", "20.388", "0", "26.820",
+    EXPECT_EQ(Line(w, 0).mid(0, 10), QStringList({"0.0115", "131.69", "173.23", "0", "20.388", "20.388", "0", "26.820",
                                        "26.820", ""}));
     EXPECT_TRUE(w->Note->text().contains("при 3.55 МГц")) << w->Note->text().toStdString();
     EXPECT_EQ(Metres(w, 2), QStringList({"12.479", "23.927"}));
@@ -329,11 +331,11 @@ TEST_F(SolutionsWindowTest, ShowsTheFiguresSolvePrintsForTheSameDesign)
     TypeInCutList(cut->MinimumEdits[2], "40");
     Click(cut->HalfWaveBox);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Headings(w).mid(3),
+    EXPECT_EQ(Headings(w).mid(3, 9),
               QStringList({"Строка 1, +λ", "Строка 1, +λ/2", "Строка 1, м", "Строка 1, отрезать, м", "Строка 2, +λ",
                            "Строка 2, +λ/2", "Строка 2, м", "Строка 2, отрезать, м", "Примечание"}));
     // 0.3658 + 0.5 and 0.4812 + 0.5 + 1 wavelengths of 27.868 m.
-    EXPECT_EQ(Line(w, 0).mid(3),
+    EXPECT_EQ(Line(w, 0).mid(3, 9),
               QStringList({"0", "0.5", "24.128", "24.168", "1", "0.5", "55.212", "55.252", ""}));
     EXPECT_TRUE(w->Note->text().contains("при 7.1 МГц")) << w->Note->text().toStdString();
 

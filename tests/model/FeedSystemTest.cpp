@@ -125,6 +125,21 @@ TEST(FeedNetworkTest, NegativeElementPowerIsMarked)
     EXPECT_FALSE(r.Elements[0].PowerNegative);
 }
 
+// An element meant to carry no current (its magnitude typed "0.0") still
+// takes part in the network, but has no error against a zero: NaN, never an
+// infinity that would rank as the worst error.
+TEST(FeedNetworkTest, ElementWithZeroDesignCurrentHasNoError)
+{
+    TFeedSystem s = Pair(0.2204L, 0.4262L, Lossless);
+    s.Design[1] = 0;
+    const TNetworkResult r = Analyse(s);
+    ASSERT_TRUE(r.Ok());
+    EXPECT_TRUE(std::isnan(r.Elements[1].ErrorDb));
+    EXPECT_TRUE(std::isnan(r.Elements[1].ErrorDeg));
+    EXPECT_GT(std::abs(r.Elements[1].Current), 0.0L); // the coupling still drives it
+    EXPECT_TRUE(std::isfinite(r.Zj.real()));
+}
+
 // Line 1 a quarter wave (V_in = j Z0 I1 = j50); line 2 of the length and Z0
 // that bring element 2's design voltage to the same j50:
 //   V2 cos t + j Z02 (-j) sin t = j50  =>  cos t = 50 / Im V2,

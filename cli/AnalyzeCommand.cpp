@@ -1,0 +1,259 @@
+#include "AnalyzeCommand.h"
+
+#include "ArrayCommands.h"
+#include "CommandLine.h"
+#include "InputErrors.h"
+
+#include "design/DesignJson.h"
+#include "feedsystem/FeedSystemSetup.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cmath>
+#include <numbers>
+
+namespace Duna::Cli {
+
+namespace {
+
+using namespace FeedSystem;
+
+QJsonValue Number(long double v) { return std::isfinite(v) ? QJsonValue(double(v)) : QJsonValue(); }
+double Deg(Complex z) { return double(std::arg(z) * 180.0L / std::numbers::pi_v<long double>); }
+
+const char* const SourceNames[] = {"cable", "typed", "lossless"};
+
+QJsonObject PartJson(const TReactance& p)
+{
+    QJsonObject o{{QStringLiteral("X"), p.Absent ? QJsonValue() : Number(p.X)}};
+    if (!p.Absent)
+        o.insert(p.Inductor ? QStringLiteral("uH") : QStringLiteral("pF"), Number(p.Value));
+    return o;
+}
+
+std::string PartText(const TReactance& p, char sep)
+{
+    if (p.Absent)
+        return "none";
+    return (p.X > 0 ? "+" : "") + NumberText(double(p.X), 3, sep).toStdString() + " ohm (" +
+           NumberText(double(p.Value), p.Inductor ? 4 : 1, sep).toStdString() + (p.Inductor ? " uH)" : " pF)");
+}
+
+} // namespace
+
+Design::TDesign AnalysisDesign(const TOptions& o)
+{
+    const char sep = o.Separator;
+    Design::TDesign d = Design::WithSeparator(o.Design, sep);
+    d.CutListSettings = CutListSettingsFor(o.Design, o);
+    d.DriveSettings = DriveSettingsFor(o.Design, o);
+    Design::TFeedSystemSettings& f = d.FeedSystem;
+    if (o.Has("lossless"))
+        for (Design::TLineLoss& l : f.Loss)
+            l = {Design::TLossSource::Lossless, QString()};
+    for (const QString& text : o.All("loss")) {
+        const qsizetype colon = text.indexOf(QLatin1Char(':'));
+        const QString value = colon < 0 ? text : text.mid(colon + 1);
+        long double db = 0;
+        if (!Platform::TryStrToFloat(value.toStdString(), sep, db) || !(db >= 0))
+            throw EUsage("--loss " + Quoted(text) + ": expected [N:]DB100M, the loss in dB per 100 m at the frequency");
+        if (colon < 0)
+            for (Design::TLineLoss& l : f.Loss)
+                l = {Design::TLossSource::Typed, value};
+        else
+            f.Loss[size_t(ParseRowNumber(text.left(colon)))] = {Design::TLossSource::Typed, value};
+    }
+    if (o.Has("sweep")) {
+        const QStringList parts = o.Last("sweep").split(QLatin1Char(':'));
+        if (parts.size() != 3)
+            throw EUsage("--sweep " + Quoted(o.Last("sweep")) + ": expected F1:F2:N (MHz, MHz, points)");
+        f.SweepFrom = parts[0];
+        f.SweepTo = parts[1];
+        f.SweepPoints = parts[2];
+    }
+    return d;
+}
+
+int AnalyzeCommand(const TOptions& o, std::ostream& out)
+{
+    const char sep = o.Separator;
+    const TSystemSetup setup = SetupFromDesign(AnalysisDesign(o));
+    if (!setup.Ok())
+        throw EUsage(FaultTextEnglish(setup.Faults.front()));
+    const TAnalysis a = Analyse(setup);
+    if (!a.AtF0.Ok())
+        throw EUsage(OutcomeTextEnglish(a.AtF0.Outcome));
+    const TNetworkResult& r = a.AtF0;
+    const bool voltage = setup.System.VoltageMode;
+
+    TTable elements;
+    elements.Columns = {QStringLiteral("row"),       QStringLiteral("design_mag"), QStringLiteral("design_deg"),
+                        QStringLiteral("mag"),       QStringLiteral("deg"),        QStringLiteral("error_dB"),
+                        QStringLiteral("error_deg"), QStringLiteral("R"),          QStringLiteral("X"),
+                        QStringLiteral("power_pct"), QStringLiteral("note")};
+    TTable lines;
+    lines.Columns = {QStringLiteral("row"),   QStringLiteral("cable"), QStringLiteral("loss"),
+                     QStringLiteral("dB_100m"), QStringLiteral("added"), QStringLiteral("half_wl"),
+                     QStringLiteral("m"),     QStringLiteral("loss_dB"), QStringLiteral("loss_pct")};
+    QJsonArray jsonElements, jsonLines;
+    for (size_t i = 0; i < setup.Rows.size(); ++i) {
+        const TElementResult& e = r.Elements[i];
+        const Complex design = setup.System.Design[i];
+        const Complex actual = voltage ? e.Voltage : e.Current;
+        const Complex z = e.Voltage / e.Current;
+        const QString note = e.PowerNegative ? QStringLiteral("returns power") : QString();
+        elements.Rows.push_back({setup.Rows[i], TFixed{double(std::abs(design)), 4}, TFixed{Deg(design), 3},
+                                 TFixed{double(std::abs(actual)), 4}, TFixed{Deg(actual), 3},
+                                 TFixed{double(e.ErrorDb), 4}, TFixed{double(e.ErrorDeg), 3},
+                                 TFixed{double(z.real()), 3}, TFixed{double(z.imag()), 3},
+                                 TFixed{double(e.PowerShare * 100), 3}, note});
+        jsonElements.append(QJsonObject{{QStringLiteral("row"), setup.Rows[i]},
+                                        {QStringLiteral("design_mag"), Number(std::abs(design))},
+                                        {QStringLiteral("design_deg"), Deg(design)},
+                                        {QStringLiteral("mag"), Number(std::abs(actual))},
+                                        {QStringLiteral("deg"), Deg(actual)},
+                                        {QStringLiteral("error_dB"), Number(e.ErrorDb)},
+                                        {QStringLiteral("error_deg"), Number(e.ErrorDeg)},
+                                        {QStringLiteral("R"), Number(z.real())},
+                                        {QStringLiteral("X"), Number(z.imag())},
+                                        {QStringLiteral("power_share"), Number(e.PowerShare)},
+                                        {QStringLiteral("returns_power"), e.PowerNegative}});
+        const TLineSetup& l = setup.Lines[i];
+        const TLineResult& lr = r.Lines[i];
+        const QString source = QString::fromLatin1(SourceNames[int(l.Source)]);
+        lines.Rows.push_back({l.Row, l.Cable, source, TFixed{double(l.DbPer100m), 4}, l.WholeAdded,
+                              TFixed{l.HalfWave ? 0.5 : 0.0, 1}, TFixed{double(l.Metres), 3},
+                              TFixed{double(lr.LossDb), 4}, TFixed{double(lr.LossFraction * 100), 3}});
+        jsonLines.append(QJsonObject{{QStringLiteral("row"), l.Row},
+                                     {QStringLiteral("cable"), l.Cable},
+                                     {QStringLiteral("loss"), source},
+                                     {QStringLiteral("dB_100m"), Number(l.DbPer100m)},
+                                     {QStringLiteral("added"), l.WholeAdded},
+                                     {QStringLiteral("half_wl"), l.HalfWave},
+                                     {QStringLiteral("m"), Number(l.Metres)},
+                                     {QStringLiteral("wavelengths"), Number(setup.System.Lines[i].Wavelengths)},
+                                     {QStringLiteral("loss_dB"), Number(lr.LossDb)},
+                                     {QStringLiteral("loss_fraction"), Number(lr.LossFraction)}});
+    }
+
+    TTable sweep;
+    sweep.Columns << QStringLiteral("MHz");
+    for (const int row : setup.Rows)
+        sweep.Columns << QStringLiteral("dB_%1").arg(row) << QStringLiteral("deg_%1").arg(row);
+    sweep.Columns << QStringLiteral("Rj") << QStringLiteral("Xj") << QStringLiteral("SWR");
+    for (const TNetworkResult& p : a.Sweep) {
+        std::vector<TCell> cells{TFixed{double(p.MHz), 6}};
+        for (size_t i = 0; i < setup.Rows.size(); ++i) {
+            if (p.Ok())
+                cells.insert(cells.end(), {TFixed{double(p.Elements[i].ErrorDb), 4}, TFixed{double(p.Elements[i].ErrorDeg), 3}});
+            else
+                cells.insert(cells.end(), {QString(), QString()});
+        }
+        if (p.Ok())
+            cells.insert(cells.end(), {TFixed{double(p.Zj.real()), 3}, TFixed{double(p.Zj.imag()), 3}, TFixed{double(p.Swr), 3}});
+        else
+            cells.insert(cells.end(), {QString(), QString(), QString()});
+        sweep.Rows.push_back(cells);
+    }
+
+    const TLMatch& m = a.Match;
+    TTable match;
+    match.Columns = {QStringLiteral("solution"), QStringLiteral("series_X"), QStringLiteral("series"),
+                     QStringLiteral("shunt_X"), QStringLiteral("shunt")};
+    QJsonArray jsonMatch;
+    if (m.Ok())
+        for (size_t k = 0; k < m.Solutions.size(); ++k) {
+            const TLSolution& s = m.Solutions[k];
+            auto partCell = [sep](const TReactance& p) -> TCell {
+                if (p.Absent)
+                    return QStringLiteral("none");
+                return QString::fromStdString(PartText(p, sep));
+            };
+            match.Rows.push_back({int(k + 1), TFixed{double(s.Series.X), 3}, partCell(s.Series),
+                                  s.Shunt.Absent ? TCell(QString()) : TCell(TFixed{double(s.Shunt.X), 3}),
+                                  partCell(s.Shunt)});
+            jsonMatch.append(QJsonObject{{QStringLiteral("series"), PartJson(s.Series)},
+                                         {QStringLiteral("shunt"), PartJson(s.Shunt)}});
+        }
+    const std::string place = m.SeriesAtJunction ? "series element at the junction, shunt on the 50-ohm side"
+                                                 : "shunt element at the junction, series on the 50-ohm side";
+
+    if (o.Format == TFormat::Json) {
+        QJsonObject junction{{QStringLiteral("Zj_re"), Number(r.Zj.real())},
+                             {QStringLiteral("Zj_im"), Number(r.Zj.imag())},
+                             {QStringLiteral("SWR"), Number(r.Swr)},
+                             {QStringLiteral("lines_loss_fraction"), Number(r.LinesLossShare)},
+                             {QStringLiteral("cable_m"), Number(setup.TotalCutMetres)}};
+        QJsonObject matching{{QStringLiteral("solutions"), jsonMatch}};
+        if (m.Ok())
+            matching.insert(QStringLiteral("series_at_junction"), m.SeriesAtJunction);
+        else
+            matching.insert(QStringLiteral("error"), QString::fromLatin1(MatchOutcomeTextEnglish(m.Outcome)));
+        out << JsonText(QJsonObject{{QStringLiteral("frequency"), Number(setup.System.F0)},
+                                    {QStringLiteral("compares"), voltage ? QStringLiteral("voltage")
+                                                                         : QStringLiteral("current")},
+                                    {QStringLiteral("elements"), jsonElements},
+                                    {QStringLiteral("lines"), jsonLines},
+                                    {QStringLiteral("junction"), junction},
+                                    {QStringLiteral("matching"), matching},
+                                    {QStringLiteral("impedances_held"), setup.ImpedancesHeld},
+                                    {QStringLiteral("sweep"), JsonRows(sweep)}});
+        return ExitOk;
+    }
+    TTable junction;
+    junction.Columns = {QStringLiteral("MHz"), QStringLiteral("Rj"), QStringLiteral("Xj"), QStringLiteral("SWR"),
+                        QStringLiteral("lines_loss_pct"), QStringLiteral("cable_m")};
+    junction.Rows.push_back({TFixed{double(setup.System.F0), 6}, TFixed{double(r.Zj.real()), 3},
+                             TFixed{double(r.Zj.imag()), 3}, TFixed{double(r.Swr), 3},
+                             TFixed{double(r.LinesLossShare * 100), 3}, TFixed{double(setup.TotalCutMetres), 3}});
+    if (o.Format == TFormat::Csv) {
+        // One table after the other, a blank line between.
+        out << CsvTable(elements, sep) << "\n" << CsvTable(lines, sep) << "\n" << CsvTable(junction, sep) << "\n"
+            << CsvTable(match, sep) << "\n" << CsvTable(sweep, sep);
+        return ExitOk;
+    }
+    out << "frequency: " << NumberText(double(setup.System.F0), 4, sep).toStdString() << " MHz";
+    if (voltage)
+        out << " (the design drives voltages: element voltages V = Z I are compared)";
+    out << "\n\nelements:\n" << TextTable(elements, sep) << "\nlines:\n" << TextTable(lines, sep)
+        << "\njunction:\n" << TextTable(junction, sep) << "\nmatching to 50 ohm";
+    if (m.Ok())
+        out << " (" << place << "):\n" << TextTable(match, sep);
+    else
+        out << ": " << MatchOutcomeTextEnglish(m.Outcome) << "\n";
+    out << "\nsweep" << (setup.ImpedancesHeld ? " (element impedances held at their f0 values)" : "") << ":\n"
+        << TextTable(sweep, sep);
+    return ExitOk;
+}
+
+// A solution with real cables: blank fields where there is no figure.
+std::vector<TCell> RealityCells(const Solver::TSolutionReality& r)
+{
+    if (!r.Ok())
+        return std::vector<TCell>(8, QString());
+    std::vector<TCell> cells = {TFixed{double(r.Zj.real()), 3}, TFixed{double(r.Zj.imag()), 3},
+                                TFixed{double(r.Swr), 3},       TFixed{double(r.CableMetres), 3},
+                                TFixed{double(r.AtF0.Db), 4},   TFixed{double(r.AtF0.Deg), 3}};
+    if (r.OverSweep.Ok)
+        cells.insert(cells.end(), {TFixed{double(r.OverSweep.Db), 4}, TFixed{double(r.OverSweep.Deg), 3}});
+    else
+        cells.insert(cells.end(), {QString(), QString()});
+    return cells;
+}
+
+QJsonObject RealityJson(const Solver::TSolutionReality& r)
+{
+    if (!r.Ok())
+        return {{QStringLiteral("error"), QString::fromLatin1(OutcomeTextEnglish(r.Outcome))}};
+    QJsonObject o{{QStringLiteral("Zj_re"), Number(r.Zj.real())},  {QStringLiteral("Zj_im"), Number(r.Zj.imag())},
+                  {QStringLiteral("SWR"), Number(r.Swr)},          {QStringLiteral("cable_m"), Number(r.CableMetres)},
+                  {QStringLiteral("err_dB_f0"), Number(r.AtF0.Db)}, {QStringLiteral("err_deg_f0"), Number(r.AtF0.Deg)}};
+    if (r.OverSweep.Ok) {
+        o.insert(QStringLiteral("err_dB_sweep"), Number(r.OverSweep.Db));
+        o.insert(QStringLiteral("err_deg_sweep"), Number(r.OverSweep.Deg));
+    }
+    return o;
+}
+
+} // namespace Duna::Cli

@@ -1,0 +1,149 @@
+// The feed-system analysis from the command line: the worked two-element
+// example given inline, its figures in JSON under the loss options, the
+// text and CSV forms under either separator, the inputs that stop it, and
+// the figures with real cables that solve adds to every solution.
+#include "CliRun.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace {
+
+// Z11 = Z22 = 36.54, Z12 = 20.38 - j14.165 ohms; 1 at 0 and -90 degrees.
+const QString Example = QStringLiteral(
+    "--separator . --row 1:1,0,22.375,-20.38,50 --row 2:1,-90,50.705,20.38,50 --self 1:36.54,0 --self 2:36.54,0 "
+    "--mutual 1-2:20.38,-14.165");
+const QString AtLengths = QStringLiteral(" --length 1:0.2204 --length 2:0.4262");
+
+QJsonObject Json(const QString& args)
+{
+    const CliRun r = Execute(args.split(' ', Qt::SkipEmptyParts));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    return QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+}
+
+TEST(AnalyzeCliTest, WorkedExampleUnderTheLossOptions)
+{
+    struct Case {
+        const char* name;
+        const char* options;
+        double db, deg, zjR, zjX;
+    };
+    const Case cases[] = {
+        {"RG-213 by default", "", -0.2223, -0.647, 21.972, 11.781},
+        {"lossless", " --lossless", 0.0033, 0.011, 21.627, 12.089},
+        {"typed: RG-213's figure at 3.55 MHz", " --loss 1.070257", -0.2223, -0.647, 21.972, 11.781},
+        {"two wavelengths longer, RG-213", " --min 100", -0.7935, -3.932, 23.251, 9.463},
+        {"per-row loss wins over --lossless", " --lossless --loss 1:0 --loss 2:0", 0.0033, 0.011, 21.627, 12.089},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject o = Json(QStringLiteral("analyze --format json ") + Example + AtLengths +
+                                   QString::fromLatin1(c.options));
+        const QJsonArray elements = o.value("elements").toArray();
+        ASSERT_EQ(elements.size(), 2);
+        EXPECT_NEAR(elements[1].toObject().value("error_dB").toDouble(), c.db, 0.00006);
+        EXPECT_NEAR(elements[1].toObject().value("error_deg").toDouble(), c.deg, 0.0006);
+        const QJsonObject j = o.value("junction").toObject();
+        EXPECT_NEAR(j.value("Zj_re").toDouble(), c.zjR, 0.0006);
+        EXPECT_NEAR(j.value("Zj_im").toDouble(), c.zjX, 0.0006);
+        EXPECT_EQ(o.value("sweep").toArray().size(), 61);
+    }
+    const QJsonObject longer = Json(QStringLiteral("analyze --format json --min 100 ") + Example + AtLengths);
+    EXPECT_NEAR(longer.value("elements").toArray()[0].toObject().value("power_share").toDouble(), 0.23817, 0.000006);
+    EXPECT_NEAR(longer.value("junction").toObject().value("lines_loss_fraction").toDouble(), 0.31395, 0.000006);
+    EXPECT_EQ(longer.value("lines").toArray()[1].toObject().value("added").toInt(), 2);
+
+    const QJsonObject matched = Json(QStringLiteral("analyze --format json --lossless ") + Example + AtLengths);
+    const QJsonArray networks = matched.value("matching").toObject().value("solutions").toArray();
+    ASSERT_EQ(networks.size(), 2);
+    EXPECT_NEAR(networks[0].toObject().value("series").toObject().value("uH").toDouble(), 0.5686, 0.00006);
+    EXPECT_NEAR(networks[0].toObject().value("shunt").toObject().value("pF").toDouble(), 1027.0, 0.06);
+    EXPECT_NEAR(networks[1].toObject().value("series").toObject().value("pF").toDouble(), 1216.3, 0.06);
+    EXPECT_NEAR(networks[1].toObject().value("shunt").toObject().value("uH").toDouble(), 1.9570, 0.00006);
+}
+
+TEST(AnalyzeCliTest, SweepInTextAndCsvUnderEitherSeparator)
+{
+    const CliRun text = Execute((QStringLiteral("analyze --lossless --sweep 3.5:3.6:3 ") + Example + AtLengths)
+                                    .split(' ', Qt::SkipEmptyParts));
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("element impedances held"), std::string::npos);
+    EXPECT_NE(text.out.find("series element at the junction"), std::string::npos);
+    EXPECT_NE(text.out.find("0.5686 uH"), std::string::npos) << text.out;
+
+    QString comma = Example + AtLengths;
+    comma.replace(',', ';').replace('.', ',');
+    comma.replace(QStringLiteral("--separator ,"), QStringLiteral("--separator ,"));
+    const CliRun csv = Execute((QStringLiteral("analyze --format csv --lossless --sweep 3,5:3,6:3 ") + comma)
+                                   .split(' ', Qt::SkipEmptyParts));
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    // The last table is the sweep; at 3.60 MHz +0.134 dB, -1.94 degrees.
+    const QString out = QString::fromStdString(csv.out);
+    const QStringList lines = out.trimmed().split('\n');
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("\"3,600000\",\"0,0000\",\"0,000\",\"0,1342\",\"-1,941\"")))
+        << lines.last().toStdString();
+}
+
+TEST(AnalyzeCliTest, InputsThatStopIt)
+{
+    struct Case {
+        const char* name;
+        QString args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a cable without a built-in loss", QStringLiteral("analyze --cable 2:RG-59 ") + Example + AtLengths,
+         "--loss 2:DB100M"},
+        {"no impedances", QStringLiteral("analyze --separator . --row 1:1,0,22,-20 --row 2:1,-90,50,20"),
+         "self impedance"},
+        {"a bad --loss", QStringLiteral("analyze --loss 2:much ") + Example + AtLengths, "--loss"},
+        {"a bad --sweep", QStringLiteral("analyze --sweep 3.5:3.6 ") + Example + AtLengths, "--sweep"},
+        {"a sweep backwards", QStringLiteral("analyze --sweep 3.6:3.5:11 ") + Example + AtLengths, "sweep range"},
+        {"a zero-length short", QStringLiteral("analyze --lossless --separator . --row 1:1,0,0,0 --self 1:0,0"),
+         "singular"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = Execute(c.args.split(' ', Qt::SkipEmptyParts));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
+// Lossless, every solution the search found gives the design's currents
+// back within what its tolerance allows; with real cables the figures
+// part the solutions.
+TEST(AnalyzeCliTest, SolveAddsTheFiguresWithRealCables)
+{
+    const QJsonObject lossless = Json(QStringLiteral("solve --format json --lossless ") + Example);
+    const QJsonArray solutions = lossless.value("solutions").toArray();
+    ASSERT_GE(solutions.size(), 2);
+    for (const QJsonValue& v : solutions) {
+        const QJsonObject s = v.toObject();
+        const QJsonObject f = s.value("feed_system").toObject();
+        ASSERT_TRUE(f.contains("err_dB_f0")) << QJsonDocument(s).toJson().toStdString();
+        // A voltage q % off moves a current by about as much.
+        const double q = s.value("quality").toDouble() / 100;
+        EXPECT_LE(std::abs(f.value("err_dB_f0").toDouble()), 20 * std::log10(1 + 4 * q) + 1e-9);
+        EXPECT_LE(std::abs(f.value("err_deg_f0").toDouble()), 4 * q * 180 / M_PI + 1e-9);
+    }
+    // Text: the classic columns first, the new ones last.
+    const CliRun text = Execute((QStringLiteral("solve --top 1 ") + Example).split(' ', Qt::SkipEmptyParts));
+    ASSERT_EQ(text.status, 0);
+    const size_t head = text.out.find("rank");
+    ASSERT_NE(head, std::string::npos);
+    EXPECT_LT(text.out.find("L_deg", head), text.out.find("Zj_re", head)) << text.out;
+    EXPECT_NE(text.out.find("err_deg_sweep\n", head), std::string::npos);
+    // Without impedances the output is what it was.
+    const CliRun plain =
+        Execute(Args("solve --top 1 --separator . --row 1:1,0,22.375,-20.38,50 --row 2:1,-90,50.705,20.38,50"));
+    EXPECT_EQ(plain.out.find("Zj_re"), std::string::npos);
+}
+
+} // namespace
