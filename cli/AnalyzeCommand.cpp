@@ -40,6 +40,19 @@ std::string PartText(const TReactance& p, char sep)
            NumberText(double(p.Value), p.Inductor ? 4 : 1, sep).toStdString() + (p.Inductor ? " uH)" : " pF)");
 }
 
+const char* SweepSourceWords(TImpedanceSource source)
+{
+    switch (source) {
+    case TImpedanceSource::Held:
+        break;
+    case TImpedanceSource::Geometry:
+        return "from the geometry at each frequency";
+    case TImpedanceSource::Measurements:
+        return "from the measurement files at each frequency";
+    }
+    return "held at their f0 values";
+}
+
 } // namespace
 
 Design::TDesign AnalysisDesign(const TOptions& o)
@@ -157,6 +170,7 @@ int AnalyzeCommand(const TOptions& o, std::ostream& out)
         sweep.Rows.push_back(cells);
     }
 
+    const std::string heldWhy = HeldReasonTextEnglish(setup.Impedances);
     const TLMatch& m = a.Match;
     TTable match;
     match.Columns = {QStringLiteral("solution"), QStringLiteral("series_X"), QStringLiteral("series"),
@@ -197,7 +211,11 @@ int AnalyzeCommand(const TOptions& o, std::ostream& out)
                                     {QStringLiteral("lines"), jsonLines},
                                     {QStringLiteral("junction"), junction},
                                     {QStringLiteral("matching"), matching},
-                                    {QStringLiteral("impedances_held"), setup.ImpedancesHeld},
+                                    {QStringLiteral("impedances_held"), setup.ImpedancesHeld()},
+                                    {QStringLiteral("impedances_source"),
+                                     QString::fromLatin1(SourceName(setup.Impedances.Source))},
+                                    {QStringLiteral("impedances_note"),
+                                     heldWhy.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(heldWhy))},
                                     {QStringLiteral("sweep"), JsonRows(sweep)}});
         return ExitOk;
     }
@@ -222,8 +240,10 @@ int AnalyzeCommand(const TOptions& o, std::ostream& out)
         out << " (" << place << "):\n" << TextTable(match, sep);
     else
         out << ": " << MatchOutcomeTextEnglish(m.Outcome) << "\n";
-    out << "\nsweep" << (setup.ImpedancesHeld ? " (element impedances held at their f0 values)" : "") << ":\n"
-        << TextTable(sweep, sep);
+    out << "\nsweep (element impedances " << SweepSourceWords(setup.Impedances.Source) << "):\n";
+    if (!heldWhy.empty())
+        out << "note: " << heldWhy << "\n";
+    out << TextTable(sweep, sep);
     return ExitOk;
 }
 

@@ -160,7 +160,12 @@ const std::map<QString, const char*> Commands = {
      "                     RG-8X, LMR-400, Ленточная 450 Ом); other cables need it\n"
      "  --lossless         every line without loss (--loss still wins for a row)\n"
      "  --sweep F1:F2:N    the sweep in MHz and its points (default f0 -3 % to\n"
-     "                     +3 %, 61 points); the element impedances stay at f0's\n"
+     "                     +3 %, 61 points); the element impedances come from the\n"
+     "                     design's layout at each frequency when the drive\n"
+     "                     impedances are the layout's, else from the measurement\n"
+     "                     files they were read from when these cover the sweep,\n"
+     "                     else they stay at f0's; the output says which, and why\n"
+     "                     a source could not serve\n"
      "CSV prints the tables one after the other with a blank line between.\n"},
     {QStringLiteral("touchstone"),
      "Usage: orvet-duna-cli touchstone FILE --freq MHZ [--format text|csv|json] [--separator .|,]\n"

@@ -212,8 +212,16 @@ void TFeedSystemWindow::CreateControls()
     connect(SavePngButton, &QPushButton::clicked, this, Guarded([this] { SavePng(); }));
     connect(SaveCsvButton, &QPushButton::clicked, this, Guarded([this] { SaveCsv(); }));
 
+    auto* plotColumn = new QVBoxLayout;
     Plot = new TSweepPlot(this);
-    top->addWidget(Plot, 1);
+    plotColumn->addWidget(Plot, 1);
+    // Why the impedances are held when the design names a source that
+    // cannot serve: a missing file, a file short of the range.
+    SweepNote = new QLabel(this);
+    SweepNote->setWordWrap(true);
+    SweepNote->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
+    plotColumn->addWidget(SweepNote);
+    top->addLayout(plotColumn, 1);
 }
 
 void TFeedSystemWindow::ShowSettings(const Design::TFeedSystemSettings& s)
@@ -339,7 +347,10 @@ void TFeedSystemWindow::ShowResults()
     SavePngButton->setEnabled(ok);
     SaveCsvButton->setEnabled(ok);
     Plot->SetData({ok ? m_analysis.Sweep : std::vector<TNetworkResult>{}, m_setup.Rows, m_setup.System.F0,
-                   m_setup.ImpedancesHeld});
+                   m_setup.Impedances.Source});
+    const QString why = ok ? HeldReasonText(m_setup.Impedances) : QString();
+    SweepNote->setText(why);
+    SweepNote->setVisible(!why.isEmpty());
 }
 
 void TFeedSystemWindow::SavePng()

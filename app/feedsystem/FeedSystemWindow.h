@@ -52,6 +52,7 @@ public:
     QLabel* JunctionLabel = nullptr;
     QLabel* MatchLabel = nullptr;
     TSweepPlot* Plot = nullptr;
+    QLabel* SweepNote = nullptr; // why the impedances are held, when a source failed
     QPushButton* SavePngButton = nullptr;
     QPushButton* SaveCsvButton = nullptr;
     QPushButton* CloseButton = nullptr;

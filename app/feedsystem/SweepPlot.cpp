@@ -178,10 +178,9 @@ void DrawSweepPlot(QPainter& p, double width, double height, const TSweepPlotDat
         p.drawText(QPointF(x + 24, areas[0].top() - 6), t);
     }
     p.setPen(Qt::black);
-    p.drawText(QPointF(areas[2].left(), height - 8 - (data.ImpedancesHeld ? fm.height() : 0)),
+    p.drawText(QPointF(areas[2].left(), height - 8 - fm.height()),
                QStringLiteral("Частота, МГц (штрих — %1 МГц)").arg(Tick(double(data.F0), 4)));
-    if (data.ImpedancesHeld)
-        p.drawText(QPointF(areas[2].left(), height - 8), QStringLiteral("Сопротивления элементов постоянны"));
+    p.drawText(QPointF(areas[2].left(), height - 8), FeedSystem::SourceText(data.Impedances));
 }
 
 TSweepPlot::TSweepPlot(QWidget* parent) : QWidget(parent)

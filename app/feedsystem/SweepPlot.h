@@ -6,6 +6,7 @@
 #pragma once
 
 #include "feedsystem/FeedNetwork.h"
+#include "feedsystem/SweepImpedances.h"
 
 #include <QRectF>
 #include <QString>
@@ -21,7 +22,8 @@ struct TSweepPlotData {
     std::vector<FeedSystem::TNetworkResult> Points;
     std::vector<int> Rows; // the elements' rows, for the legend
     long double F0 = 0;
-    bool ImpedancesHeld = true;
+    // Said under the plot: held, from the layout, from the measurements.
+    FeedSystem::TImpedanceSource Impedances = FeedSystem::TImpedanceSource::Held;
 };
 
 // One panel's axes: values in [Low, High] on the vertical, frequencies in

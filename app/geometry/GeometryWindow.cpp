@@ -1,6 +1,8 @@
 #include "GeometryWindow.h"
 
 #include "DunamainXP.h"
+#include "design/DesignWindow.h"
+#include "feedsystem/LayoutCurrents.h"
 
 #include "Application.h"
 #include "Controls.h"
@@ -41,6 +43,8 @@ auto Guarded(F f)
 constexpr int PlotPoints = 720; // half a degree apart
 const QColor TableTrace(0x20, 0x40, 0xC0);
 const QColor ActualTrace(0xD0, 0x30, 0x20);
+const QString TableName = QStringLiteral("расчёт");
+const QString ActualName = QStringLiteral("с реальными кабелями");
 
 QLabel* Caption(const QString& text)
 {
@@ -229,13 +233,26 @@ void TGeometryWindow::CreateControls()
     FrontToRear = new QLabel;
     MaxAzimuth = new QLabel;
     Beamwidth = new QLabel;
+    ActualGain = new QLabel;
+    ActualFrontToBack = new QLabel;
+    ActualFrontToRear = new QLabel;
     const QString names[] = {QStringLiteral("Угол места, °:"), QStringLiteral("Усиление над одним элементом, дБ:"),
                              QStringLiteral("Вперёд/назад (F/B), дБ:"), QStringLiteral("Вперёд/тыл (F/R), дБ:"),
                              QStringLiteral("Азимут максимума, °:"), QStringLiteral("Ширина луча по −3 дБ, °:")};
     QWidget* values[] = {Elevation, Gain, FrontToBack, FrontToRear, MaxAzimuth, Beamwidth};
+    QWidget* actual[] = {nullptr, ActualGain, ActualFrontToBack, ActualFrontToRear, nullptr, nullptr};
+    // The columns' heads in the traces' colours: the legend of the figures.
+    auto* tableHead = new QLabel(TableName);
+    auto* actualHead = new QLabel(ActualName);
+    tableHead->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(TableTrace.name()));
+    actualHead->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(ActualTrace.name()));
+    figures->addWidget(tableHead, 0, 1);
+    figures->addWidget(actualHead, 0, 2);
     for (int k = 0; k < 6; ++k) {
-        figures->addWidget(new QLabel(names[k]), k, 0);
-        figures->addWidget(values[k], k, 1);
+        figures->addWidget(new QLabel(names[k]), k + 1, 0);
+        figures->addWidget(values[k], k + 1, 1);
+        if (actual[k])
+            figures->addWidget(actual[k], k + 1, 2);
     }
     right->addLayout(figures);
 
@@ -373,10 +390,17 @@ void TGeometryWindow::ShowImpedances()
 void TGeometryWindow::SetActualCurrents(std::optional<std::vector<TComplexD>> currents)
 {
     m_actual = std::move(currents);
-    ShowPattern();
+    DrawPattern();
 }
 
 void TGeometryWindow::ShowPattern()
+{
+    // The feed system worked forward with the shared model code, whether
+    // or not its own window is open.
+    SetActualCurrents(FeedSystem::ActualLayoutCurrents(DesignFromWindow(m_form)));
+}
+
+void TGeometryWindow::DrawPattern()
 {
     const char sep = Platform::DecimalSeparator();
     m_pattern = AnalysePattern(Inputs());
@@ -397,6 +421,12 @@ void TGeometryWindow::ShowPattern()
     FrontToRear->setText(t.FrontToRear);
     MaxAzimuth->setText(t.MaxAzimuth);
     Beamwidth->setText(t.Beamwidth);
+    const bool actual = m_actualPattern.Status == TPatternStatus::Ok;
+    const TFigureTexts a = actual ? FigureTexts(m_actualPattern.Figures, sep, QStringLiteral("∞"), QStringLiteral("—"))
+                                  : TFigureTexts{};
+    ActualGain->setText(a.Gain);
+    ActualFrontToBack->setText(a.FrontToBack);
+    ActualFrontToRear->setText(a.FrontToRear);
     PngButton->setEnabled(ok);
     SvgButton->setEnabled(ok);
     Plot->update();
@@ -417,7 +447,8 @@ std::vector<GeometryPlot::TTrace> TGeometryWindow::Traces() const
                                 ? 1.0
                                 : Array::TPattern(m_pattern.Layout, m_pattern.Currents, m_pattern.ElevationDeg)
                                       .Power(m_pattern.Figures.MaxAzimuthDeg * std::numbers::pi / 180.0);
-        GeometryPlot::TTrace t{{}, r == &m_pattern ? TableTrace : ActualTrace};
+        GeometryPlot::TTrace t{{}, r == &m_pattern ? TableTrace : ActualTrace,
+                               r == &m_pattern ? TableName : ActualName};
         for (const double v : power)
             t.RelativeDb.push_back(v > 0.0 && peak > 0.0 ? 10.0 * std::log10(v / peak) : -INFINITY);
         out.push_back(std::move(t));
@@ -427,10 +458,14 @@ std::vector<GeometryPlot::TTrace> TGeometryWindow::Traces() const
 
 QStringList TGeometryWindow::FigureLines() const
 {
-    return {QStringLiteral("Усиление %1 дБ, F/B %2 дБ, F/R %3 дБ").arg(Gain->text(), FrontToBack->text(),
-                                                                         FrontToRear->text()),
-            QStringLiteral("Азимут максимума %1°, ширина луча %2°, угол места %3°")
-                .arg(MaxAzimuth->text(), Beamwidth->text(), Elevation->text())};
+    QStringList lines{QStringLiteral("Усиление %1 дБ, F/B %2 дБ, F/R %3 дБ").arg(Gain->text(), FrontToBack->text(),
+                                                                                FrontToRear->text()),
+                      QStringLiteral("Азимут максимума %1°, ширина луча %2°, угол места %3°")
+                          .arg(MaxAzimuth->text(), Beamwidth->text(), Elevation->text())};
+    if (m_actualPattern.Status == TPatternStatus::Ok)
+        lines << QStringLiteral("С реальными кабелями: усиление %1 дБ, F/B %2 дБ, F/R %3 дБ")
+                     .arg(ActualGain->text(), ActualFrontToBack->text(), ActualFrontToRear->text());
+    return lines;
 }
 
 void TGeometryWindow::ExportClick(bool svg)

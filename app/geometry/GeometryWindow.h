@@ -54,8 +54,10 @@ public:
     void Refresh();
 
     // The second trace: the currents the feed system actually delivers, for
-    // the same layout (nothing: no second trace).
+    // the same layout (nothing: no second trace). Each refresh sets it from
+    // the feed-system analysis of the present table.
     void SetActualCurrents(std::optional<std::vector<Geometry::TComplexD>> currents);
+    const Geometry::TPatternResult& ActualPattern() const { return m_actualPattern; }
 
     const Geometry::TImpedances& Impedances() const { return m_impedances; }
     const Geometry::TPatternResult& Pattern() const { return m_pattern; }
@@ -84,6 +86,10 @@ public:
     QLabel* FrontToRear = nullptr;
     QLabel* MaxAzimuth = nullptr;
     QLabel* Beamwidth = nullptr;
+    // The second trace's figures beside the design's; empty without it.
+    QLabel* ActualGain = nullptr;
+    QLabel* ActualFrontToBack = nullptr;
+    QLabel* ActualFrontToRear = nullptr;
     QLabel* Status = nullptr; // what did not read, what cannot be drawn
     TPictureBox* Sketch = nullptr;
     TPictureBox* Plot = nullptr;
@@ -110,6 +116,7 @@ private:
     Geometry::TPatternInputs Inputs() const;
     void ShowImpedances();
     void ShowPattern();
+    void DrawPattern();
     std::vector<GeometryPlot::TTrace> Traces() const;
     QStringList FigureLines() const;
 

@@ -92,6 +92,17 @@ void DrawPolar(QPainter& p, QRectF area, const std::vector<TTrace>& traces)
         p.setPen(QPen(t.Colour, 2));
         p.drawPath(path);
     }
+    // A legend once there is more than one trace to tell apart.
+    if (traces.size() > 1) {
+        double y = area.top() + 4;
+        for (const TTrace& t : traces) {
+            p.setPen(QPen(t.Colour, 2));
+            p.drawLine(QPointF(area.left() + 4, y + fm.height() / 2), QPointF(area.left() + 22, y + fm.height() / 2));
+            p.setPen(Qt::black);
+            p.drawText(QPointF(area.left() + 26, y + fm.ascent()), t.Name);
+            y += fm.lineSpacing();
+        }
+    }
     p.restore();
 }
 

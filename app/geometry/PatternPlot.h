@@ -42,9 +42,11 @@ TSketchMap FitSketch(const std::vector<Array::TElement>& elements, QRectF area, 
 struct TTrace {
     std::vector<double> RelativeDb; // a whole turn, equally spaced from azimuth 0
     QColor Colour;
+    QString Name; // in the legend, drawn when there are two traces
 };
 
-// Rings, spokes every 30° and their labels, then the traces.
+// Rings, spokes every 30° and their labels, then the traces and, for more
+// than one, their legend in the top left corner.
 void DrawPolar(QPainter& p, QRectF area, const std::vector<TTrace>& traces);
 // The pattern and, under it, the lines of figures: what the export holds.
 void DrawPatternPicture(QPainter& p, QRectF area, const std::vector<TTrace>& traces, const QStringList& figures);

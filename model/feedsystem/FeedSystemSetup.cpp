@@ -127,7 +127,7 @@ std::string FaultTextEnglish(const TSetupFault& f)
     return {};
 }
 
-TSystemSetup SetupFromDesign(const Design::TDesign& design)
+TSystemSetup SetupFromDesign(const Design::TDesign& design, TSweepLookup lookup)
 {
     TSystemSetup out;
     const char sep = design.Separator;
@@ -224,6 +224,10 @@ TSystemSetup SetupFromDesign(const Design::TDesign& design)
         TSystemSetup failed;
         failed.Faults = out.Faults;
         return failed;
+    }
+    if (lookup == TSweepLookup::Sources) {
+        out.Impedances = SweepImpedancesOf(design, out.Rows, s.Z, out.Sweep.F1, out.Sweep.F2);
+        out.Sweep.ImpedancesAt = out.Impedances.At;
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include "design/Design.h"
 #include "feedsystem/FeedNetwork.h"
 #include "feedsystem/LMatch.h"
+#include "feedsystem/SweepImpedances.h"
 
 #include <QString>
 
@@ -56,9 +57,11 @@ struct TSystemSetup {
     std::vector<int> Rows;           // the elements' rows, in row order
     TFeedSystem System;
     std::vector<TLineSetup> Lines;
-    TSweep Sweep; // F1 and F2 resolved
-    // The element impedances are f0's across the sweep.
-    bool ImpedancesHeld = true;
+    TSweep Sweep; // F1 and F2 resolved; ImpedancesAt set unless held
+    // Where the element impedances across the sweep come from and, when a
+    // source the design names cannot serve, why they are held.
+    TSweepImpedances Impedances;
+    bool ImpedancesHeld() const { return Impedances.Source == TImpedanceSource::Held; }
     long double TotalCutMetres = 0; // the cable to buy
     bool Ok() const { return Faults.empty(); }
 };
@@ -69,8 +72,12 @@ inline constexpr long double DefaultSweepSpan = 0.03L;
 inline constexpr int DefaultSweepPoints = 61;
 inline constexpr int MaxSweepPoints = 2001;
 
+// Whether the sweep's element impedances are looked up (the layout
+// computed, the measurement files read), or held because only f0 matters.
+enum class TSweepLookup { Sources, HeldOnly };
+
 // From a design whose texts are under design.Separator.
-TSystemSetup SetupFromDesign(const Design::TDesign& design);
+TSystemSetup SetupFromDesign(const Design::TDesign& design, TSweepLookup lookup = TSweepLookup::Sources);
 
 // The worst of the elements' errors, by size, with the sign they have.
 struct TWorstError {

@@ -9,6 +9,7 @@
 #include "design/DesignWindow.h"
 #include "feedsystem/FeedSystemWindow.h"
 #include "feedsystem/SweepPlot.h"
+#include "geometry/ArrayGeometry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -109,7 +110,7 @@ TEST_P(FeedSystemWindowTest, SweepExportedThroughTheSaveDialog)
     Type(w->SweepPointsEdit, "3");
     EXPECT_EQ(form->SideSettings().FeedSystem.SweepPoints, "3");
     ASSERT_EQ(w->Plot->Data().Points.size(), 3u);
-    EXPECT_TRUE(w->Plot->Data().ImpedancesHeld);
+    EXPECT_EQ(w->Plot->Data().Impedances, FeedSystem::TImpedanceSource::Held);
 
     const QString csv = QDir::current().filePath("sweep.csv");
     const QString png = QDir::current().filePath("sweep.png");
@@ -130,6 +131,31 @@ TEST_P(FeedSystemWindowTest, SweepExportedThroughTheSaveDialog)
     // with it, as the inputs are one set.
     Type(w->SweepPointsEdit, "1");
     EXPECT_TRUE(w->MessageLabel->text().contains("точек")) << w->MessageLabel->text().toStdString();
+}
+
+TEST_P(FeedSystemWindowTest, SweepFollowsTheLayoutOrSaysWhyNot)
+{
+    TFeedSystemWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    // A layout whose impedances are not the ones typed: held, and why.
+    Design::TGeometrySettings g = form->SideSettings().Geometry;
+    g.Present = true;
+    g.InWavelengths = true;
+    g.Elements[2].X = N("0.25");
+    form->SetGeometrySettings(g);
+    EXPECT_EQ(w->Plot->Data().Impedances, FeedSystem::TImpedanceSource::Held);
+    EXPECT_TRUE(w->SweepNote->text().contains(QStringLiteral("«Перенести в окно сопротивлений»")))
+        << w->SweepNote->text().toStdString();
+    EXPECT_FALSE(w->SweepNote->isHidden());
+
+    // Transferred: the sweep follows the layout, nothing to explain.
+    const Geometry::TImpedances z =
+        Geometry::ComputeImpedances(g, form->SideSettings().CutList.Frequency, GetParam());
+    ASSERT_TRUE(z.Ok());
+    form->SetDriveSettings(Geometry::WithImpedances(form->SideSettings().Drive, z.Z, GetParam()));
+    EXPECT_EQ(w->Plot->Data().Impedances, FeedSystem::TImpedanceSource::Geometry);
+    EXPECT_TRUE(w->SweepNote->isHidden());
+    EXPECT_TRUE(w->Setup().Sweep.ImpedancesAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, FeedSystemWindowTest, ::testing::Values('.', ','));

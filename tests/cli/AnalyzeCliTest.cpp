@@ -4,9 +4,14 @@
 // the figures with real cables that solve adds to every solution.
 #include "CliRun.h"
 
+#include "cutlist/CutList.h"
+#include "design/DesignFile.h"
+#include "geometry/ArrayGeometry.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -147,3 +152,51 @@ TEST(AnalyzeCliTest, SolveAddsTheFiguresWithRealCables)
 }
 
 } // namespace
+
+// A design with a layout whose impedances went to the drive section: the
+// sweep takes them from the layout at each frequency; typed over on the
+// command line, they are held and the output says why.
+TEST(AnalyzeCliTest, SweepImpedancesFromTheLayoutOrHeldWithTheReason)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pair.duna"));
+    Duna::Design::TDesign d;
+    d.Separator = '.';
+    d.CurrentMode = true;
+    d.Rows[1] = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("50"), true};
+    d.Rows[2] = {QStringLiteral("1"), QStringLiteral("-90"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("50"), true};
+    d.Rows[1].LineLen = 0.2204L;
+    d.Rows[2].LineLen = 0.4262L;
+    d.CutListSettings = Duna::CutList::DefaultSettings('.');
+    d.CutListSettings.Frequency = QStringLiteral("3.55");
+    d.Geometry.Present = true;
+    d.Geometry.InWavelengths = true;
+    d.Geometry.Elements[2].X = QStringLiteral("0.25");
+    const Duna::Geometry::TImpedances z = Duna::Geometry::ComputeImpedances(d.Geometry, QStringLiteral("3.55"), '.');
+    ASSERT_TRUE(z.Ok());
+    d.DriveSettings = Duna::Geometry::WithImpedances(d.DriveSettings, z.Z, '.');
+    ASSERT_TRUE(Duna::Design::WriteDesignFile(path, d).Ok());
+
+    QJsonObject o = Json(QStringLiteral("analyze --format json --lossless ") + path);
+    EXPECT_EQ(o[QStringLiteral("impedances_source")].toString(), QStringLiteral("geometry"));
+    EXPECT_FALSE(o[QStringLiteral("impedances_held")].toBool());
+    EXPECT_TRUE(o[QStringLiteral("impedances_note")].isNull());
+
+    o = Json(QStringLiteral("analyze --format json --lossless --mutual 1-2:20,-14 ") + path);
+    EXPECT_EQ(o[QStringLiteral("impedances_source")].toString(), QStringLiteral("held"));
+    EXPECT_EQ(o[QStringLiteral("impedances_note")].toString(),
+              QStringLiteral("element impedances held at their f0 values: the drive impedances are not the "
+                             "geometry's at the design frequency"));
+
+    CliRun r = Execute({QStringLiteral("analyze"), QStringLiteral("--lossless"), path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nsweep (element impedances from the geometry at each frequency):\n"), std::string::npos);
+    EXPECT_EQ(r.out.find("note: "), std::string::npos);
+    r = Execute({QStringLiteral("analyze"), QStringLiteral("--lossless"), QStringLiteral("--mutual"),
+                 QStringLiteral("1-2:20,-14"), path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nsweep (element impedances held at their f0 values):\nnote: element impedances held at "
+                         "their f0 values: the drive impedances are not the geometry's at the design frequency\n"),
+              std::string::npos)
+        << r.out;
+}

@@ -145,7 +145,7 @@ TEST(FeedSystemSetupTest, SweepSettings)
     EXPECT_NEAR(s.Sweep.F1, 3.4435L, 1e-15L);
     EXPECT_NEAR(s.Sweep.F2, 3.6565L, 1e-15L);
     EXPECT_EQ(s.Sweep.Points, 61);
-    EXPECT_TRUE(s.ImpedancesHeld);
+    EXPECT_TRUE(s.ImpedancesHeld());
     d.FeedSystem.SweepFrom = QStringLiteral("3.5");
     d.FeedSystem.SweepTo = QStringLiteral("3.6");
     d.FeedSystem.SweepPoints = QStringLiteral("3");

@@ -1,0 +1,20 @@
+// The currents the built feed system really delivers, put on the elements
+// of the array's layout, so the pattern they make can be drawn beside the
+// design's.
+#pragma once
+
+#include "array/Impedances.h"
+#include "design/Design.h"
+
+#include <optional>
+#include <vector>
+
+namespace Duna::FeedSystem {
+
+// The feed system's element currents at f0, one for each element of the
+// layout (row k is element k, as the geometry window transfers them; a row
+// the table does not drive carries none); nothing when the analysis cannot
+// be made for the present table.
+std::optional<std::vector<Array::TComplexD>> ActualLayoutCurrents(const Design::TDesign& design);
+
+} // namespace Duna::FeedSystem
