@@ -2,6 +2,7 @@
 
 #include "design/DesignJson.h"
 #include "design/FieldReader.h"
+#include "design/SectionReading.h"
 
 #include <QJsonArray>
 
@@ -13,7 +14,7 @@ const QString Rows = QStringLiteral("rows");
 const QString Self = QStringLiteral("self");
 const QString Mutual = QStringLiteral("mutual");
 
-QString Section(const QString& name) { return QStringLiteral("раздел ") + Quoted(name); }
+QString Section(const QString& name) { return SectionWhere(name); }
 
 // "1-2" for the pair of rows 1 and 2.
 QString PairKey(int i, int j) { return QStringLiteral("%1-%2").arg(i).arg(j); }
@@ -77,52 +78,36 @@ QJsonObject CutListToJson(const CutList::TCutListSettings& s)
 
 std::optional<CutList::TCutListSettings> CutListFromJson(const QJsonValue& value, QString& problem, TBadField& bad)
 {
-    if (!value.isObject()) {
-        problem = QStringLiteral("поле ") + Quoted(CutListSection) + QStringLiteral(" должно быть объектом JSON");
-        bad = {CutListSection, QStringLiteral("must be a JSON object")};
+    QJsonObject object;
+    if (!SectionObject(value, CutListSection, object, problem, bad))
         return std::nullopt;
-    }
-    const QJsonObject object = value.toObject();
     TFieldReader f(object, Section(CutListSection), CutListSection);
     CutList::TCutListSettings s;
     s.Frequency = f.Text(QStringLiteral("frequency"));
     s.Allowance = f.Text(QStringLiteral("allowance"));
     s.HalfWaveToAll = f.Boolean(QStringLiteral("halfWaveToAll"));
     const QJsonArray rows = f.List(Rows, RowCount, QStringLiteral("строк"));
-    for (int r = 1; r <= RowCount && !f.Failed(); ++r) {
-        const QString where = Section(CutListSection) + QStringLiteral(", строка %1").arg(r);
-        const QString path = ListPath(CutListSection, Rows, r - 1);
-        const QJsonValue rowValue = rows.at(r - 1);
-        if (!rowValue.isObject()) {
-            problem = where + QStringLiteral(": должна быть объектом JSON");
-            bad = {path, QStringLiteral("must be a JSON object")};
-            return std::nullopt;
-        }
-        const QJsonObject rowObject = rowValue.toObject();
-        TFieldReader g(rowObject, where, path);
-        CutList::TRowCable& row = s.Rows[r];
-        const QString cable = g.Text(QStringLiteral("cable"));
-        if (!g.Failed()) {
-            const std::optional<int> index = CutList::FindCable(cable);
-            if (index)
-                row.Cable = *index;
-            else
-                g.Fail(QStringLiteral("поле «cable»: нет кабеля ") + Quoted(cable) + QStringLiteral(" в списке"),
-                       QStringLiteral("cable"), QStringLiteral("must name a cable of the list"));
-        }
-        row.Vf = g.Text(QStringLiteral("vf"));
-        row.MinimumLength = g.Text(QStringLiteral("minimumLength"));
-        if (g.Failed()) {
-            problem = g.Problem();
-            bad = g.Bad();
-            return std::nullopt;
-        }
-    }
-    if (f.Failed()) {
-        problem = f.Problem();
-        bad = f.Bad();
+    if (!Succeeded(f, problem, bad))
         return std::nullopt;
-    }
+    const bool ok = ReadObjectList(
+        rows, CutListSection, Rows, QStringLiteral("строка"),
+        [&](TFieldReader& g, int i) {
+            CutList::TRowCable& row = s.Rows[size_t(i) + 1];
+            const QString cable = g.Text(QStringLiteral("cable"));
+            if (!g.Failed()) {
+                const std::optional<int> index = CutList::FindCable(cable);
+                if (index)
+                    row.Cable = *index;
+                else
+                    g.Fail(QStringLiteral("поле «cable»: нет кабеля ") + Quoted(cable) + QStringLiteral(" в списке"),
+                           QStringLiteral("cable"), QStringLiteral("must name a cable of the list"));
+            }
+            row.Vf = g.Text(QStringLiteral("vf"));
+            row.MinimumLength = g.Text(QStringLiteral("minimumLength"));
+        },
+        problem, bad);
+    if (!ok)
+        return std::nullopt;
     return s;
 }
 
@@ -141,12 +126,9 @@ QJsonObject DriveToJson(const Drive::TDriveSettings& s)
 
 std::optional<Drive::TDriveSettings> DriveFromJson(const QJsonValue& value, QString& problem, TBadField& bad)
 {
-    if (!value.isObject()) {
-        problem = QStringLiteral("поле ") + Quoted(DriveSection) + QStringLiteral(" должно быть объектом JSON");
-        bad = {DriveSection, QStringLiteral("must be a JSON object")};
+    QJsonObject object;
+    if (!SectionObject(value, DriveSection, object, problem, bad))
         return std::nullopt;
-    }
-    const QJsonObject object = value.toObject();
     TFieldReader f(object, Section(DriveSection), DriveSection);
     const QJsonArray self = f.List(Self, RowCount, QStringLiteral("строк"));
     const QJsonObject mutual = f.Object(Mutual);

@@ -4,6 +4,7 @@
 // decimal separators; every file that does not read is one message and
 // changes nothing. Also the plot's value-to-pixel mapping.
 #include "FormFixture.h"
+#include "TouchstoneFiles.h"
 
 #include "design/DesignWindow.h"
 #include "drive/DriveWindow.h"
@@ -38,11 +39,7 @@ protected:
 
     QString File(const char* name, const QByteArray& text)
     {
-        const QString path = m_files.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return path;
+        return WriteTestFile(m_files, QString::fromLatin1(name), text);
     }
 
     void SetFrequency(const QString& mhz)

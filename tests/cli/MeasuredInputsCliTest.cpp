@@ -4,6 +4,7 @@
 // --mutual give; a bad file or a file that does not fit is one line naming
 // it, exit status 2.
 #include "CliRun.h"
+#include "TouchstoneFiles.h"
 
 #include "design/DesignJson.h"
 
@@ -13,20 +14,14 @@
 
 namespace {
 
-const QByteArray OnePort = "# Hz S RI R 50\n7000000 -0.2 -0.4\n7200000 0.2 0\n";
-const QByteArray QuarterWave = "# kHz S DB R 50\n"
-                               "7000 -6.020599913 180 -1.249387366 -90 -1.249387366 -90 -6.020599913 180\n"
-                               "7000 1.5 0.3 45 0.4\n";
+const QByteArray& OnePort = OnePortFile;
+const QByteArray& QuarterWave = QuarterWaveFile;
 
 class MeasuredInputsCli : public ::testing::Test {
 protected:
     QString Write(const char* name, const QByteArray& text)
     {
-        const QString path = m_dir.filePath(QString::fromUtf8(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return path;
+        return WriteTestFile(m_dir, QString::fromUtf8(name), text);
     }
     // A design whose cut list is at mhz (a text under '.').
     QString DesignAt(const char* name, const char* mhz)

@@ -3,6 +3,7 @@
 // stderr (file, line, problem; exit status 2) for a bad file, frequency or
 // option.
 #include "CliRun.h"
+#include "TouchstoneFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,11 +20,7 @@ class TouchstoneCli : public ::testing::Test {
 protected:
     QString Write(const char* name, const QByteArray& text)
     {
-        const QString path = m_dir.filePath(QString::fromUtf8(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return path;
+        return WriteTestFile(m_dir, QString::fromUtf8(name), text);
     }
     CliRun Run(const QString& file, const char* options)
     {
@@ -33,10 +30,8 @@ protected:
     QTemporaryDir m_dir;
 };
 
-const QByteArray OnePort = "# Hz S RI R 50\n7000000 -0.2 -0.4\n7200000 0.2 0\n";
-const QByteArray QuarterWave = "# kHz S DB R 50\n"
-                               "7000 -6.020599913 180 -1.249387366 -90 -1.249387366 -90 -6.020599913 180\n"
-                               "7000 1.5 0.3 45 0.4\n";
+const QByteArray& OnePort = OnePortFile;
+const QByteArray& QuarterWave = QuarterWaveFile;
 
 TEST_F(TouchstoneCli, ImpedancesInEveryFormat)
 {
