@@ -14,8 +14,6 @@ const QString Rows = QStringLiteral("rows");
 const QString Self = QStringLiteral("self");
 const QString Mutual = QStringLiteral("mutual");
 
-QString Section(const QString& name) { return SectionWhere(name); }
-
 // "1-2" for the pair of rows 1 and 2.
 QString PairKey(int i, int j) { return QStringLiteral("%1-%2").arg(i).arg(j); }
 
@@ -81,7 +79,7 @@ std::optional<CutList::TCutListSettings> CutListFromJson(const QJsonValue& value
     QJsonObject object;
     if (!SectionObject(value, CutListSection, object, problem, bad))
         return std::nullopt;
-    TFieldReader f(object, Section(CutListSection), CutListSection);
+    TFieldReader f(object, SectionWhere(CutListSection), CutListSection);
     CutList::TCutListSettings s;
     s.Frequency = f.Text(QStringLiteral("frequency"));
     s.Allowance = f.Text(QStringLiteral("allowance"));
@@ -129,7 +127,7 @@ std::optional<Drive::TDriveSettings> DriveFromJson(const QJsonValue& value, QStr
     QJsonObject object;
     if (!SectionObject(value, DriveSection, object, problem, bad))
         return std::nullopt;
-    TFieldReader f(object, Section(DriveSection), DriveSection);
+    TFieldReader f(object, SectionWhere(DriveSection), DriveSection);
     const QJsonArray self = f.List(Self, RowCount, QStringLiteral("строк"));
     const QJsonObject mutual = f.Object(Mutual);
     if (f.Failed()) {
@@ -139,11 +137,11 @@ std::optional<Drive::TDriveSettings> DriveFromJson(const QJsonValue& value, QStr
     }
     Drive::TDriveSettings s;
     for (int r = 1; r <= RowCount; ++r)
-        if (!ReadImpedance(self.at(r - 1), Section(DriveSection) + QStringLiteral(", строка %1").arg(r),
+        if (!ReadImpedance(self.at(r - 1), SectionWhere(DriveSection) + QStringLiteral(", строка %1").arg(r),
                            ListPath(DriveSection, Self, r - 1), s.Self[r], problem, bad))
             return std::nullopt;
     const QString mutualPath = DriveSection + QLatin1Char('.') + Mutual;
-    TFieldReader pairs(mutual, Section(DriveSection) + QStringLiteral(", поле ") + Quoted(Mutual), mutualPath);
+    TFieldReader pairs(mutual, SectionWhere(DriveSection) + QStringLiteral(", поле ") + Quoted(Mutual), mutualPath);
     bool ok = true;
     ForEachPair([&](int i, int j) {
         if (!ok)
@@ -155,7 +153,7 @@ std::optional<Drive::TDriveSettings> DriveFromJson(const QJsonValue& value, QStr
             ok = false;
             return;
         }
-        ok = ReadImpedance(*v, Section(DriveSection) + QStringLiteral(", пара ") + PairKey(i, j),
+        ok = ReadImpedance(*v, SectionWhere(DriveSection) + QStringLiteral(", пара ") + PairKey(i, j),
                            pairs.PathOf(PairKey(i, j)), s.MutualOf(i, j), problem, bad);
     });
     if (!ok)

@@ -184,11 +184,8 @@ std::optional<TSweepImpedances> FromMeasurements(const Design::TDesign& design, 
                 it = at.emplace(e.Network, Touchstone::ImpedanceAt(*e.Network, mhz * 1e6L)).first;
             if (!it->second.Ok())
                 return NaNMatrix(n); // an open circuit there: no answer at this point
-            const int ports = e.Network->Ports;
-            auto cell = [&](int a, int b) { return it->second.Z[size_t((a - 1) * ports + (b - 1))]; };
-            // A measured matrix is never quite symmetric: averaged, as the
-            // import does.
-            z(k / n, k % n) = e.P == e.Q ? cell(e.P, e.P) : (cell(e.P, e.Q) + cell(e.Q, e.P)) / 2.0L;
+            // The same value the import puts into the impedance window.
+            z(k / n, k % n) = Measure::PortImpedance(it->second.Z, e.Network->Ports, e.P, e.Q);
         }
         return z;
     };

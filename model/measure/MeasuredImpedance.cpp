@@ -70,20 +70,23 @@ QString PortProblem(const TPortOfRow& map, int ports)
     return {};
 }
 
+Touchstone::TComplexL PortImpedance(const std::vector<Touchstone::TComplexL>& z, int ports, int p, int q)
+{
+    auto at = [&z, ports](int i, int j) { return z[static_cast<size_t>((i - 1) * ports + (j - 1))]; };
+    return p == q ? at(p, p) : (at(p, q) + at(q, p)) / 2.0L;
+}
+
 Drive::TDriveSettings WithMatrix(Drive::TDriveSettings settings, const std::vector<Touchstone::TComplexL>& z,
                                  int ports, const TPortOfRow& map, char sep)
 {
-    auto at = [&z, ports](int i, int j) { return z[static_cast<size_t>((i - 1) * ports + (j - 1))]; };
     for (int r = 1; r <= RowCount; ++r) {
         const int p = map[static_cast<size_t>(r)];
         if (p == 0)
             continue;
-        settings.Self[static_cast<size_t>(r)] = ImpedanceTexts(at(p, p), sep);
+        settings.Self[static_cast<size_t>(r)] = ImpedanceTexts(PortImpedance(z, ports, p, p), sep);
         for (int s = r + 1; s <= RowCount; ++s)
             if (const int q = map[static_cast<size_t>(s)])
-                // Z_ij = Z_ji of a reciprocal network; a measured matrix is
-                // never quite symmetric, so the two are averaged.
-                settings.MutualOf(r, s) = ImpedanceTexts((at(p, q) + at(q, p)) / 2.0L, sep);
+                settings.MutualOf(r, s) = ImpedanceTexts(PortImpedance(z, ports, p, q), sep);
     }
     return settings;
 }

@@ -54,6 +54,11 @@ TPortOfRow DefaultPorts(int ports);
 // empty.
 QString PortProblem(const TPortOfRow& map, int ports);
 
+// Z between ports p and q (1..ports) of the row-major matrix z: Z_pp itself,
+// and for p != q the mean of Z_pq and Z_qp — equal for a reciprocal network,
+// never quite equal in a measured one.
+Touchstone::TComplexL PortImpedance(const std::vector<Touchstone::TComplexL>& z, int ports, int p, int q);
+
 // The impedance window's texts with Z_ii of each row that takes a port,
 // and Z_ij of each pair of such rows, from the matrix z.
 Drive::TDriveSettings WithMatrix(Drive::TDriveSettings settings, const std::vector<Touchstone::TComplexL>& z,
