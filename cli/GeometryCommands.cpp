@@ -276,8 +276,10 @@ int PatternCommand(const TOptions& o, std::ostream& out)
             throw EUsage(std::string(name) + " " + Quoted(text) + ": not a number");
         return v;
     };
-    if (o.Has("elevation"))
-        in.Elevation = QString::fromStdString(Platform::FormatFixed(0, 6, number(o.Last("elevation"), "--elevation"), sep));
+    if (o.Has("elevation")) {
+        const long double elevation = number(o.Last("elevation"), "--elevation");
+        in.Elevation = QString::fromStdString(Platform::FormatFixed(0, 6, elevation, sep));
+    }
     double step = 5.0;
     if (o.Has("step")) {
         step = static_cast<double>(number(o.Last("step"), "--step"));

@@ -242,9 +242,7 @@ void TGeometryWindow::CreateControls()
     QWidget* values[] = {Elevation, Gain, FrontToBack, FrontToRear, MaxAzimuth, Beamwidth};
     QWidget* actual[] = {nullptr, ActualGain, ActualFrontToBack, ActualFrontToRear, nullptr, nullptr};
     // The columns' heads in the traces' colours: the legend of the figures.
-    // Each names the power its gain is referred to: the table's currents
-    // on the elements' power, the real cables' on the junction's, the lines'
-    // loss included.
+    // Each names the power its gain is referred to.
     auto* tableHead = new QLabel(TableName + QStringLiteral(",\nк мощности в элементах"));
     auto* actualHead = new QLabel(ActualName + QStringLiteral(",\nк мощности в точке соединения"));
     tableHead->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(TableTrace.name()));
@@ -463,8 +461,7 @@ std::vector<GeometryPlot::TTrace> TGeometryWindow::Traces() const
 
 QStringList TGeometryWindow::FigureLines() const
 {
-    // Each set of figures under the power its gain is referred to, on a
-    // line of its own: one line of both would not fit the picture.
+    // Under the power each gain is referred to; one line of both would not fit.
     const QString gain = QStringLiteral("усиление над одним элементом %1 дБ, F/B %2 дБ, F/R %3 дБ");
     QStringList lines{QStringLiteral("Расчёт (к мощности в элементах):"),
                       gain.arg(Gain->text(), FrontToBack->text(), FrontToRear->text()),
