@@ -57,6 +57,10 @@ void ParseOptions(const QStringList& args, const QString& command, bool& help, Q
          {QStringLiteral("freq"), QStringLiteral("cable"), QStringLiteral("vf"), QStringLiteral("min"),
           QStringLiteral("allowance"), QStringLiteral("half-wave"), QStringLiteral("self"), QStringLiteral("mutual"),
           QStringLiteral("loss"), QStringLiteral("lossless"), QStringLiteral("sweep")}},
+        // --length stays the line's (N:L); the element's is --element-length.
+        {QStringLiteral("pattern"),
+         {QStringLiteral("elevation"), QStringLiteral("step"), QStringLiteral("freq"), QStringLiteral("kind"),
+          QStringLiteral("element"), QStringLiteral("element-length"), QStringLiteral("radius")}},
     };
     const auto own = commandOptions.find(command);
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -195,14 +199,13 @@ int TCommandLine::ExecuteCommand(const QStringList& args)
         }
         return TouchstoneCommand(args.mid(1), m_out);
     }
-    // The array's layout: options of their own.
-    if (command == QStringLiteral("geometry") || command == QStringLiteral("pattern")) {
+    // A layout alone, not a design: options of its own.
+    if (command == QStringLiteral("geometry")) {
         if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
             m_out << CommandHelp(command);
             return ExitOk;
         }
-        return command == QStringLiteral("geometry") ? GeometryCommand(args.mid(1), m_out)
-                                                     : PatternCommand(args.mid(1), m_out);
+        return GeometryCommand(args.mid(1), m_out);
     }
 
     bool help = false;
@@ -251,6 +254,8 @@ int TCommandLine::Run(const TOptions& given, std::ostream& out)
         return CutListCommand(o, out);
     if (command == QStringLiteral("analyze"))
         return AnalyzeCommand(o, out);
+    if (command == QStringLiteral("pattern"))
+        return PatternCommand(o, out);
     return DriveCommand(o, out);
 }
 

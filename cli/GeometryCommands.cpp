@@ -5,8 +5,10 @@
 #include "Output.h"
 #include "Quoting.h"
 
+#include "design/DesignJson.h"
 #include "geometry/ArrayGeometry.h"
 #include "numbers/NumberText.h"
+#include "realcables/RealCablePattern.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -76,6 +78,76 @@ TArgs Parse(const QStringList& args, const QString& command, const QStringList& 
     return a;
 }
 
+// The layout as the command line gives it, texts under the command's
+// separator; every field optional.
+struct TLayoutOptions {
+    std::optional<QString> Kind;   // monopole|dipole
+    std::optional<QString> Length; // the element's, degrees
+    std::optional<QString> Radius; // mm
+    QStringList Elements;          // N:X,Y[,RLOSS], metres
+};
+
+// The options over a layout (geometry's fresh one, a design's): a kind that
+// changes the layout's brings its resonant length unless a length is given;
+// any element replaces the layout's elements, all of them from 1 up, in
+// metres. Throws EUsage.
+Design::TGeometrySettings WithLayoutOptions(Design::TGeometrySettings g, const TLayoutOptions& o, char sep)
+{
+    if (o.Kind) {
+        if (*o.Kind != QStringLiteral("monopole") && *o.Kind != QStringLiteral("dipole"))
+            throw EUsage("--kind " + Quoted(*o.Kind) + ": expected monopole|dipole");
+        const bool dipoles = *o.Kind == QStringLiteral("dipole");
+        if (dipoles != g.Dipoles)
+            g.LengthDeg = dipoles ? QStringLiteral("180") : QStringLiteral("90");
+        g.Dipoles = dipoles;
+    }
+    if (o.Length)
+        g.LengthDeg = *o.Length;
+    if (o.Radius)
+        g.WireRadiusMm = *o.Radius;
+    if (o.Elements.isEmpty())
+        return g;
+    // Under a decimal comma the fields are apart by ';'.
+    const QChar fieldSep = sep == ',' ? QLatin1Char(';') : QLatin1Char(',');
+    std::array<bool, RowCount + 1> given{};
+    std::array<Design::TGeometryElement, RowCount + 1> elements{};
+    for (const QString& e : o.Elements) {
+        const QString bad = "--element " + QString::fromStdString(Quoted(e)) + ": expected N:X" + fieldSep + "Y[" +
+                            fieldSep + "RLOSS] with N from 1 to 4";
+        bool ok = false;
+        const int n = e.section(QLatin1Char(':'), 0, 0).toInt(&ok);
+        const QStringList f = e.section(QLatin1Char(':'), 1).split(fieldSep);
+        if (!ok || n < 1 || n > RowCount || !e.contains(QLatin1Char(':')) || f.size() < 2 || f.size() > 3)
+            throw EUsage(bad.toStdString());
+        if (given[n])
+            throw EUsage("--element " + std::to_string(n) + " given twice");
+        given[n] = true;
+        elements[n] = {f[0], f[1], f.size() > 2 ? f[2] : QStringLiteral("0")};
+    }
+    int count = 0;
+    for (int n = 1; n <= RowCount; ++n)
+        if (given[n]) {
+            if (n != count + 1)
+                throw EUsage("--element: give elements 1 to N, each once (element " + std::to_string(count + 1) +
+                             " is missing)");
+            count = n;
+        }
+    g.Count = count;
+    g.Elements = elements;
+    g.InWavelengths = false;
+    g.Present = true;
+    return g;
+}
+
+// The element length: --element-length, or a command's other name for it.
+std::optional<QString> ElementLength(const std::optional<QString>& named, const std::optional<QString>& other,
+                                     const char* otherName)
+{
+    if (named && other)
+        throw EUsage(std::string("--element-length and ") + otherName + " both give the element length");
+    return named ? named : other;
+}
+
 [[noreturn]] void Fail(const TFaults& faults)
 {
     throw EUsage(FaultTextEn(faults.front()).toStdString());
@@ -99,11 +171,53 @@ TCell Ratio(double db)
 
 QJsonValue JsonRatio(double db) { return std::isinf(db) ? QJsonValue(QStringLiteral("inf")) : QJsonValue(db); }
 
+// One row a trace: the design's currents with the gain over one element on
+// the power into the elements, and the real cables' on the power into the
+// junction.
+TTable FiguresTable(const TPatternResult& design, const std::optional<TPatternResult>& real)
+{
+    TTable t;
+    t.Columns = {QStringLiteral("currents"),         QStringLiteral("gain_db"),
+                 QStringLiteral("power_into"),       QStringLiteral("front_to_back_db"),
+                 QStringLiteral("front_to_rear_db"), QStringLiteral("max_azimuth_deg"),
+                 QStringLiteral("beamwidth_deg")};
+    auto row = [&t](const char* name, const Array::TArrayFigures& f, const char* power) {
+        t.Rows.push_back({QString::fromLatin1(name), TFixed{f.GainDb, 3}, QString::fromLatin1(power),
+                          Ratio(f.FrontToBackDb), Ratio(f.FrontToRearDb), TFixed{f.MaxAzimuthDeg, 1},
+                          f.BeamwidthDeg ? TCell(TFixed{*f.BeamwidthDeg, 1}) : TCell(QStringLiteral("none"))});
+    };
+    row("design", design.Figures, "elements");
+    if (real)
+        row("real_cables", real->Figures, "junction");
+    return t;
+}
+
+QJsonObject FiguresJson(const Array::TArrayFigures& f, const QString& powerInto)
+{
+    return {{QStringLiteral("gain_db"), f.GainDb},
+            {QStringLiteral("power_into"), powerInto},
+            {QStringLiteral("front_to_back_db"), JsonRatio(f.FrontToBackDb)},
+            {QStringLiteral("front_to_rear_db"), JsonRatio(f.FrontToRearDb)},
+            {QStringLiteral("max_azimuth_deg"), f.MaxAzimuthDeg},
+            {QStringLiteral("beamwidth_deg"), f.BeamwidthDeg ? QJsonValue(*f.BeamwidthDeg) : QJsonValue()}};
+}
+
+TTable PatternTable(const std::vector<TPatternPoint>& points)
+{
+    TTable t;
+    t.Columns = {QStringLiteral("azimuth_deg"), QStringLiteral("relative_db")};
+    for (const TPatternPoint& p : points)
+        t.Rows.push_back({TFixed{p.AzimuthDeg, 1}, std::isinf(p.RelativeDb) ? TCell(QStringLiteral("-inf"))
+                                                                             : TCell(TFixed{p.RelativeDb, 2})});
+    return t;
+}
+
 } // namespace
 
 int GeometryCommand(const QStringList& args, std::ostream& out)
 {
-    const QStringList known = {QStringLiteral("--freq"), QStringLiteral("--kind"), QStringLiteral("--length"),
+    const QStringList known = {QStringLiteral("--freq"),   QStringLiteral("--kind"),
+                               QStringLiteral("--length"), QStringLiteral("--element-length"),
                                QStringLiteral("--radius"), QStringLiteral("--element")};
     const TArgs a = Parse(args, QStringLiteral("geometry"), known);
     if (!a.Positional.isEmpty())
@@ -111,41 +225,18 @@ int GeometryCommand(const QStringList& args, std::ostream& out)
     const auto freq = a.One(QStringLiteral("--freq"));
     if (!freq)
         throw EUsage("geometry needs --freq MHZ");
-    Design::TGeometrySettings g;
-    g.Present = true;
-    const QString kind = a.One(QStringLiteral("--kind")).value_or(QStringLiteral("monopole"));
-    if (kind != QStringLiteral("monopole") && kind != QStringLiteral("dipole"))
-        throw EUsage("--kind " + Quoted(kind) + ": expected monopole|dipole");
-    g.Dipoles = kind == QStringLiteral("dipole");
-    g.LengthDeg = a.One(QStringLiteral("--length")).value_or(g.Dipoles ? QStringLiteral("180") : QStringLiteral("90"));
-    g.WireRadiusMm = a.One(QStringLiteral("--radius")).value_or(g.WireRadiusMm);
-    const auto elementsIt = a.Values.find(QStringLiteral("--element"));
-    if (elementsIt == a.Values.end())
+    const auto elements = a.Values.find(QStringLiteral("--element"));
+    if (elements == a.Values.end())
         throw EUsage("geometry needs at least one --element N:X,Y[,RLOSS]");
-    // Under a decimal comma the fields are apart by ';'.
-    const QChar fieldSep = a.Separator == ',' ? QLatin1Char(';') : QLatin1Char(',');
-    std::array<bool, RowCount + 1> given{};
-    for (const QString& e : elementsIt->second) {
-        const QString bad = "--element " + QString::fromStdString(Quoted(e)) + ": expected N:X" + fieldSep + "Y[" +
-                            fieldSep + "RLOSS] with N from 1 to 4";
-        bool ok = false;
-        const int n = e.section(QLatin1Char(':'), 0, 0).toInt(&ok);
-        const QStringList f = e.section(QLatin1Char(':'), 1).split(fieldSep);
-        if (!ok || n < 1 || n > RowCount || !e.contains(QLatin1Char(':')) || f.size() < 2 || f.size() > 3)
-            throw EUsage(bad.toStdString());
-        if (given[n])
-            throw EUsage("--element " + std::to_string(n) + " given twice");
-        given[n] = true;
-        g.Elements[n] = {f[0], f[1], f.size() > 2 ? f[2] : QStringLiteral("0")};
-    }
-    g.Count = 0;
-    for (int n = 1; n <= RowCount; ++n)
-        if (given[n]) {
-            if (n != g.Count + 1)
-                throw EUsage("--element: give elements 1 to N, each once (element " + std::to_string(g.Count + 1) +
-                             " is missing)");
-            g.Count = n;
-        }
+    Design::TGeometrySettings fresh;
+    fresh.Present = true;
+    const Design::TGeometrySettings g = WithLayoutOptions(
+        fresh,
+        {a.One(QStringLiteral("--kind")),
+         ElementLength(a.One(QStringLiteral("--element-length")), a.One(QStringLiteral("--length")), "--length"),
+         a.One(QStringLiteral("--radius")), elements->second},
+        a.Separator);
+    const QString kind = g.Dipoles ? QStringLiteral("dipole") : QStringLiteral("monopole");
     const TImpedances z = ComputeImpedances(g, *freq, a.Separator);
     if (!z.Ok())
         Fail(z.Faults);
@@ -164,73 +255,73 @@ int GeometryCommand(const QStringList& args, std::ostream& out)
     return ExitOk;
 }
 
-int PatternCommand(const QStringList& args, std::ostream& out)
+int PatternCommand(const TOptions& o, std::ostream& out)
 {
-    const TArgs a = Parse(args, QStringLiteral("pattern"), {QStringLiteral("--elevation"), QStringLiteral("--step")});
-    if (a.Positional.size() != 1)
-        throw EUsage("pattern reads one design file");
-    const Design::TDesign design = ReadDesign(a.Positional.front());
+    const char sep = o.Separator;
+    // The design's texts under the command's separator, so the options'
+    // texts go in as they are.
+    Design::TDesign design = Design::WithSeparator(o.Design, sep);
+    if (o.Has("freq"))
+        design.CutListSettings.Frequency = o.Last("freq");
+    auto last = [&o](const char* name) { return o.Has(name) ? std::optional<QString>(o.Last(name)) : std::nullopt; };
+    design.Geometry = WithLayoutOptions(
+        design.Geometry, {last("kind"), last("element-length"), last("radius"), o.All("element")}, sep);
     if (!design.Geometry.Present)
-        throw EUsage("design " + Quoted(a.Positional.front()) + " has no array layout (make one in the window)");
+        throw EUsage((o.DesignOrigin.empty() ? std::string("the design") : o.DesignOrigin) +
+                     " has no array layout (give --element N:X,Y, or make one in the window)");
     TPatternInputs in = PatternInputsOf(design);
-    // The options are under --separator; the design's texts under its own.
-    auto reread = [&](const QString& text, const char* name) {
+    auto number = [&](const QString& text, const char* name) {
         long double v = 0;
-        if (!Platform::TryStrToFloat(text.toStdString(), a.Separator, v))
+        if (!Platform::TryStrToFloat(text.toStdString(), sep, v))
             throw EUsage(std::string(name) + " " + Quoted(text) + ": not a number");
         return v;
     };
-    if (const auto e = a.One(QStringLiteral("--elevation")))
-        in.Elevation = QString::fromStdString(Platform::FormatFixed(0, 6, reread(*e, "--elevation"), in.Separator));
+    if (o.Has("elevation")) {
+        const long double elevation = number(o.Last("elevation"), "--elevation");
+        in.Elevation = QString::fromStdString(Platform::FormatFixed(0, 6, elevation, sep));
+    }
     double step = 5.0;
-    if (const auto s = a.One(QStringLiteral("--step"))) {
-        step = static_cast<double>(reread(*s, "--step"));
+    if (o.Has("step")) {
+        step = static_cast<double>(number(o.Last("step"), "--step"));
         if (!(step > 0.0 && step <= 360.0))
-            throw EUsage("--step " + Quoted(*s) + ": expected degrees above 0, at most 360");
+            throw EUsage("--step " + Quoted(o.Last("step")) + ": expected degrees above 0, at most 360");
     }
     const TPatternResult r = AnalysePattern(in);
     if (r.Status == TPatternStatus::BadInput)
         Fail(r.Faults);
     if (r.Status != TPatternStatus::Ok)
         throw EUsage(PatternStatusTextEn(r.Status).toStdString());
-    const Array::TArrayFigures& f = r.Figures;
-    TTable figures;
-    figures.Columns = {QStringLiteral("gain_db"), QStringLiteral("front_to_back_db"),
-                       QStringLiteral("front_to_rear_db"), QStringLiteral("max_azimuth_deg"),
-                       QStringLiteral("beamwidth_deg")};
-    figures.Rows.push_back({TFixed{f.GainDb, 3}, Ratio(f.FrontToBackDb), Ratio(f.FrontToRearDb),
-                            TFixed{f.MaxAzimuthDeg, 1},
-                            f.BeamwidthDeg ? TCell(TFixed{*f.BeamwidthDeg, 1}) : TCell(QStringLiteral("none"))});
-    TTable table;
-    table.Columns = {QStringLiteral("azimuth_deg"), QStringLiteral("relative_db")};
-    for (const TPatternPoint& p : RelativePattern(r, step))
-        table.Rows.push_back({TFixed{p.AzimuthDeg, 1}, std::isinf(p.RelativeDb) ? TCell(QStringLiteral("-inf"))
-                                                                                 : TCell(TFixed{p.RelativeDb, 2})});
-    switch (a.Format) {
+    // The same figures with the currents the cut lines deliver, when the
+    // design gives the feed system what it needs, as the window's second
+    // column; the gain then counts the power into the junction.
+    std::optional<TPatternResult> real;
+    if (const std::optional<TFedDrive> fed = RealCables::FedDrive(design)) {
+        TPatternResult a = AnalyseFedDrive(r, *fed);
+        if (a.Status == TPatternStatus::Ok)
+            real = std::move(a);
+    }
+    const std::vector<TPatternPoint> points = RelativePattern(r, step);
+    switch (o.Format) {
     case TFormat::Json: {
-        QJsonArray points;
-        for (const TPatternPoint& p : RelativePattern(r, step))
-            points.append(QJsonObject{{QStringLiteral("azimuth_deg"), p.AzimuthDeg},
-                                      {QStringLiteral("relative_db"), std::isinf(p.RelativeDb)
-                                                                          ? QJsonValue(QStringLiteral("-inf"))
-                                                                          : QJsonValue(p.RelativeDb)}});
-        out << JsonText(QJsonObject{
-            {QStringLiteral("gain_db"), f.GainDb},
-            {QStringLiteral("front_to_back_db"), JsonRatio(f.FrontToBackDb)},
-            {QStringLiteral("front_to_rear_db"), JsonRatio(f.FrontToRearDb)},
-            {QStringLiteral("max_azimuth_deg"), f.MaxAzimuthDeg},
-            {QStringLiteral("beamwidth_deg"), f.BeamwidthDeg ? QJsonValue(*f.BeamwidthDeg) : QJsonValue()},
-            {QStringLiteral("elevation_deg"), r.ElevationDeg},
-            {QStringLiteral("pattern"), points}});
+        QJsonArray table;
+        for (const TPatternPoint& p : points)
+            table.append(QJsonObject{{QStringLiteral("azimuth_deg"), p.AzimuthDeg},
+                                     {QStringLiteral("relative_db"), std::isinf(p.RelativeDb)
+                                                                         ? QJsonValue(QStringLiteral("-inf"))
+                                                                         : QJsonValue(p.RelativeDb)}});
+        QJsonObject json = FiguresJson(r.Figures, QStringLiteral("elements"));
+        json.insert(QStringLiteral("real_cables"),
+                    real ? QJsonValue(FiguresJson(real->Figures, QStringLiteral("junction"))) : QJsonValue());
+        json.insert(QStringLiteral("elevation_deg"), r.ElevationDeg);
+        json.insert(QStringLiteral("pattern"), table);
+        out << JsonText(json);
         break;
     }
     case TFormat::Csv:
-        // One table a file: the pattern; its figures are in the text and
-        // JSON forms.
-        out << CsvTable(table, a.Separator);
+        out << CsvTable(FiguresTable(r, real), sep) << "\n" << CsvTable(PatternTable(points), sep);
         break;
     case TFormat::Text:
-        out << TextTable(figures, a.Separator) << "\n" << TextTable(table, a.Separator);
+        out << TextTable(FiguresTable(r, real), sep) << "\n" << TextTable(PatternTable(points), sep);
         break;
     }
     return ExitOk;

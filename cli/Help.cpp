@@ -183,34 +183,54 @@ const std::map<QString, const char*> Commands = {
      "A bad file or frequency is one line on stderr naming the file, the line\n"
      "and the problem; exit status 2.\n"},
     {QStringLiteral("geometry"),
-     "Usage: orvet-duna-cli geometry --freq MHZ [--kind monopole|dipole] [--length DEG]\n"
+     "Usage: orvet-duna-cli geometry --freq MHZ [--kind monopole|dipole] [--element-length DEG]\n"
      "       [--radius MM] --element N:X,Y[,RLOSS] ... [--format text|csv|json] [--separator .|,]\n"
      "The impedance matrix (ohms) of thin parallel elements by the induced-EMF\n"
      "method: monopoles over perfect ground or dipoles side by side in free space.\n"
      "  --freq MHZ              the frequency in MHz\n"
      "  --kind monopole|dipole  default monopole\n"
-     "  --length DEG            electrical length, default 90 (monopole), 180 (dipole)\n"
+     "  --element-length DEG    the element's electrical length, default 90\n"
+     "                          (monopole), 180 (dipole); here --length DEG says\n"
+     "                          the same (in pattern --length is a line's)\n"
      "  --radius MM             wire radius, default 10; matters off 90/180 degrees\n"
      "  --element N:X,Y[,RLOSS] element N (1-4, all from 1 up) at X, Y metres, with\n"
      "                          RLOSS ohms of ground loss (default 0); under\n"
      "                          '--separator ,' the fields are apart by ';'\n"},
     {QStringLiteral("pattern"),
-     "Usage: orvet-duna-cli pattern DESIGN [--elevation DEG] [--step DEG] [--format text|csv|json]\n"
-     "       [--separator .|,]\n"
+     "Usage: orvet-duna-cli pattern [DESIGN...] [LAYOUT OPTIONS] [--elevation DEG] [--step DEG]\n"
+     "       [OPTIONS]\n"
      "The azimuth pattern of the design's array layout driven by its table (the\n"
-     "currents, or the voltages through the design's impedance matrix): gain over\n"
-     "one element, front-to-back, front-to-rear (inf at a null), the azimuth of\n"
-     "the maximum, the -3 dB beamwidth, then the pattern in dB below its maximum.\n"
+     "currents, or the voltages through the design's impedance matrix), then the\n"
+     "pattern in dB below its maximum. The figures, one row a set of currents:\n"
+     "the gain over one element alone at the same elevation (gain_db), the power\n"
+     "it is referred to (power_into), front-to-back, front-to-rear (inf at a\n"
+     "null), the azimuth of the maximum and the -3 dB beamwidth (the half-power\n"
+     "arc around the maximum, up to 360; none when the pattern never falls to\n"
+     "half power). Row 'design': the table's currents, the gain on the power into\n"
+     "the elements. Row 'real_cables', when the design gives the feed system what\n"
+     "it needs (the element impedances, the cut list; see 'analyze --help'): the\n"
+     "currents the cut lines joined at one junction deliver, the gain on the\n"
+     "power into the junction, so the lines' loss lowers it.\n"
      "  --elevation DEG  default the design's (0)\n"
      "  --step DEG       azimuth step of the table, default 5\n"
-     "CSV holds the pattern table only.\n"},
+     "Layout options (over the design's layout; they make one for a design\n"
+     "without):\n"
+     "  --freq MHZ              the design frequency (the cut list's)\n"
+     "  --kind monopole|dipole  the elements' kind; a new kind brings its\n"
+     "                          resonant length, 90 or 180\n"
+     "  --element-length DEG    the element's electrical length (geometry's\n"
+     "                          --length DEG; here --length N:L is row N's line)\n"
+     "  --radius MM             wire radius\n"
+     "  --element N:X,Y[,RLOSS] as for geometry: metres; any of them replaces the\n"
+     "                          design's elements, all from 1 up\n"
+     "CSV: the figures, a blank line, the pattern. JSON: the design's figures at\n"
+     "the top, the real cables' under 'real_cables' (null without).\n"},
 };
 
 // Commands that read no design, so the design options are not theirs.
 bool ReadsDesign(const QString& command)
 {
-    return command != QStringLiteral("touchstone") && command != QStringLiteral("geometry") &&
-           command != QStringLiteral("pattern");
+    return command != QStringLiteral("touchstone") && command != QStringLiteral("geometry");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "DunamainXP.h"
 #include "design/DesignWindow.h"
-#include "feedsystem/LayoutCurrents.h"
+#include "realcables/RealCablePattern.h"
 
 #include "Application.h"
 #include "Controls.h"
@@ -242,8 +242,9 @@ void TGeometryWindow::CreateControls()
     QWidget* values[] = {Elevation, Gain, FrontToBack, FrontToRear, MaxAzimuth, Beamwidth};
     QWidget* actual[] = {nullptr, ActualGain, ActualFrontToBack, ActualFrontToRear, nullptr, nullptr};
     // The columns' heads in the traces' colours: the legend of the figures.
-    auto* tableHead = new QLabel(TableName);
-    auto* actualHead = new QLabel(ActualName);
+    // Each names the power its gain is referred to.
+    auto* tableHead = new QLabel(TableName + QStringLiteral(",\nк мощности в элементах"));
+    auto* actualHead = new QLabel(ActualName + QStringLiteral(",\nк мощности в точке соединения"));
     tableHead->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(TableTrace.name()));
     actualHead->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(ActualTrace.name()));
     figures->addWidget(tableHead, 0, 1);
@@ -387,9 +388,9 @@ void TGeometryWindow::ShowImpedances()
     Sketch->update();
 }
 
-void TGeometryWindow::SetActualCurrents(std::optional<std::vector<TComplexD>> currents)
+void TGeometryWindow::SetActualDrive(std::optional<TFedDrive> fed)
 {
-    m_actual = std::move(currents);
+    m_actual = std::move(fed);
     DrawPattern();
 }
 
@@ -397,7 +398,7 @@ void TGeometryWindow::ShowPattern()
 {
     // The feed system worked forward with the shared model code, whether
     // or not its own window is open.
-    SetActualCurrents(FeedSystem::ActualLayoutCurrents(DesignFromWindow(m_form)));
+    SetActualDrive(RealCables::FedDrive(DesignFromWindow(m_form)));
 }
 
 void TGeometryWindow::DrawPattern()
@@ -405,13 +406,15 @@ void TGeometryWindow::DrawPattern()
     const char sep = Platform::DecimalSeparator();
     m_pattern = AnalysePattern(Inputs());
     m_actualPattern = {};
-    if (m_pattern.Status == TPatternStatus::Ok && m_actual && m_actual->size() == m_pattern.Currents.size())
-        m_actualPattern = AnalyseOtherCurrents(m_pattern, *m_actual);
+    if (m_pattern.Status == TPatternStatus::Ok && m_actual)
+        m_actualPattern = AnalyseFedDrive(m_pattern, *m_actual);
     QStringList problems;
     for (const TGeometryFault& f : m_pattern.Faults)
         problems << FaultTextRu(f);
     if (m_pattern.Status != TPatternStatus::Ok && m_pattern.Status != TPatternStatus::BadInput)
         problems << PatternStatusTextRu(m_pattern.Status);
+    if (m_actualPattern.Status == TPatternStatus::NoJunctionPower)
+        problems << PatternStatusTextRu(m_actualPattern.Status);
     Status->setText(problems.join(QLatin1Char('\n')));
     const bool ok = m_pattern.Status == TPatternStatus::Ok;
     const TFigureTexts t = ok ? FigureTexts(m_pattern.Figures, sep, QStringLiteral("∞"), QStringLiteral("—"))
@@ -458,13 +461,15 @@ std::vector<GeometryPlot::TTrace> TGeometryWindow::Traces() const
 
 QStringList TGeometryWindow::FigureLines() const
 {
-    QStringList lines{QStringLiteral("Усиление %1 дБ, F/B %2 дБ, F/R %3 дБ").arg(Gain->text(), FrontToBack->text(),
-                                                                                FrontToRear->text()),
-                      QStringLiteral("Азимут максимума %1°, ширина луча %2°, угол места %3°")
+    // Under the power each gain is referred to; one line of both would not fit.
+    const QString gain = QStringLiteral("усиление над одним элементом %1 дБ, F/B %2 дБ, F/R %3 дБ");
+    QStringList lines{QStringLiteral("Расчёт (к мощности в элементах):"),
+                      gain.arg(Gain->text(), FrontToBack->text(), FrontToRear->text()),
+                      QStringLiteral("азимут максимума %1°, ширина луча %2°, угол места %3°")
                           .arg(MaxAzimuth->text(), Beamwidth->text(), Elevation->text())};
     if (m_actualPattern.Status == TPatternStatus::Ok)
-        lines << QStringLiteral("С реальными кабелями: усиление %1 дБ, F/B %2 дБ, F/R %3 дБ")
-                     .arg(ActualGain->text(), ActualFrontToBack->text(), ActualFrontToRear->text());
+        lines << QStringLiteral("С реальными кабелями (к мощности в точке соединения):")
+              << gain.arg(ActualGain->text(), ActualFrontToBack->text(), ActualFrontToRear->text());
     return lines;
 }
 

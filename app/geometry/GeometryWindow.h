@@ -54,9 +54,10 @@ public:
     void Refresh();
 
     // The second trace: the currents the feed system actually delivers, for
-    // the same layout (nothing: no second trace). Each refresh sets it from
-    // the feed-system analysis of the present table.
-    void SetActualCurrents(std::optional<std::vector<Geometry::TComplexD>> currents);
+    // the same layout, with the powers its gain is referred to (nothing: no
+    // second trace). Each refresh sets it from the feed-system analysis of
+    // the present table.
+    void SetActualDrive(std::optional<Geometry::TFedDrive> fed);
     const Geometry::TPatternResult& ActualPattern() const { return m_actualPattern; }
 
     const Geometry::TImpedances& Impedances() const { return m_impedances; }
@@ -127,7 +128,7 @@ private:
     bool m_showing = false;
     Geometry::TImpedances m_impedances;
     Geometry::TPatternResult m_pattern;
-    std::optional<std::vector<Geometry::TComplexD>> m_actual;
+    std::optional<Geometry::TFedDrive> m_actual;
     Geometry::TPatternResult m_actualPattern;
 };
 

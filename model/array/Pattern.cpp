@@ -79,13 +79,14 @@ double MaxOn(const F& f, double a, double b, int n, double& best)
 }
 
 // How far from phi0 the power first falls to half of pMax, walking in
-// direction dir (+1 or -1); nothing within half a turn.
+// direction dir (+1 or -1) on the search grid, then bisecting the grid step
+// where it does; nothing when it never does within a whole turn.
 template <class F>
 std::optional<double> HalfPowerOffset(const F& f, double phi0, double pMax, double dir)
 {
     const double step = TwoPi / SearchPoints;
     const double half = 0.5 * pMax;
-    for (int i = 1; i <= SearchPoints / 2; ++i) {
+    for (int i = 1; i <= SearchPoints; ++i) {
         if (f(phi0 + dir * i * step) <= half) {
             double lo = (i - 1) * step, hi = i * step;
             while (hi - lo > 1e-12) {
@@ -243,8 +244,11 @@ TArrayAnalysis AnalyseCurrents(const TArrayLayout& layout, const TImpedanceMatri
     double rear = 0.0;
     MaxOn(p, phiMax + 0.5 * Pi, phiMax + 1.5 * Pi, SearchPoints / 2, rear);
     f.FrontToRearDb = RatioDb(pMax, rear);
+    // The arc at or above half power that holds the maximum, however far it
+    // reaches: a broad beam of two nearly equal lobes runs past the back.
+    // Once the power falls on one side it falls on the other within a turn.
     const auto right = HalfPowerOffset(p, phiMax, pMax, 1.0);
-    const auto left = HalfPowerOffset(p, phiMax, pMax, -1.0);
+    const auto left = right ? HalfPowerOffset(p, phiMax, pMax, -1.0) : std::nullopt;
     if (right && left)
         f.BeamwidthDeg = (*right + *left) / Deg;
     return out;

@@ -58,7 +58,9 @@ struct TArrayFigures {
     double FrontToBackDb = 0.0; // +infinity at a null
     double FrontToRearDb = 0.0; // +infinity when the whole rear half is a null
     double MaxAzimuthDeg = 0.0; // [0, 360)
-    std::optional<double> BeamwidthDeg; // -3 dB; nothing when never 3 dB down
+    // The half-power (-3 dB) arc that holds the maximum, up to a whole turn;
+    // nothing when the pattern never falls to half power.
+    std::optional<double> BeamwidthDeg;
     std::vector<TComplexD> Currents;
     std::vector<std::optional<TComplexD>> DriveImpedances;
 };

@@ -361,6 +361,24 @@ TPatternResult AnalyseOtherCurrents(const TPatternResult& base, const std::vecto
     return out;
 }
 
+TPatternResult AnalyseFedDrive(const TPatternResult& base, const TFedDrive& fed)
+{
+    if (base.Status != TPatternStatus::Ok || fed.Currents.size() != base.Currents.size()) {
+        TPatternResult none;
+        none.Status = base.Status == TPatternStatus::Ok ? TPatternStatus::BadInput : base.Status;
+        return none;
+    }
+    TPatternResult out = AnalyseOtherCurrents(base, fed.Currents);
+    if (out.Status != TPatternStatus::Ok)
+        return out;
+    if (!(fed.JunctionPower > 0.0) || !(fed.ElementPower > 0.0) || !std::isfinite(fed.JunctionPower)) {
+        out.Status = TPatternStatus::NoJunctionPower;
+        return out;
+    }
+    out.Figures.GainDb -= 10.0 * std::log10(fed.JunctionPower / fed.ElementPower);
+    return out;
+}
+
 QString PatternStatusTextRu(TPatternStatus status)
 {
     switch (status) {
@@ -373,6 +391,9 @@ QString PatternStatusTextRu(TPatternStatus status)
                               "находятся, диаграммы нет");
     case TPatternStatus::NoRadiation:
         return QStringLiteral("Токи всех элементов равны 0: диаграммы нет");
+    case TPatternStatus::NoJunctionPower:
+        return QStringLiteral("Фидерная система не берёт мощности в точке соединения или не отдаёт её элементам: "
+                              "усиление с реальными кабелями не к чему отнести");
     }
     return QString();
 }
@@ -388,6 +409,9 @@ QString PatternStatusTextEn(TPatternStatus status)
         return QStringLiteral("the impedance matrix is singular: the currents do not follow from the voltages");
     case TPatternStatus::NoRadiation:
         return QStringLiteral("every element's current is zero: no pattern");
+    case TPatternStatus::NoJunctionPower:
+        return QStringLiteral("the feed system takes no power at its junction or gives none to the elements: "
+                              "no gain with real cables");
     }
     return QString();
 }

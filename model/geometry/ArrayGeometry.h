@@ -106,9 +106,10 @@ TPatternInputs PatternInputsOf(const Design::TDesign& design);
 
 enum class TPatternStatus {
     Ok,
-    BadInput,       // Faults says what
-    SingularMatrix, // voltage drive and the impedance window's matrix has no inverse
-    NoRadiation,    // no current anywhere
+    BadInput,        // Faults says what
+    SingularMatrix,  // voltage drive and the impedance window's matrix has no inverse
+    NoRadiation,     // no current anywhere
+    NoJunctionPower, // the feed system takes no power at its junction, or none reaches the elements
 };
 
 struct TPatternResult {
@@ -126,9 +127,28 @@ struct TPatternResult {
 // impedances are the layout's own matrix's.
 TPatternResult AnalysePattern(const TPatternInputs& in);
 
-// The same layout driven by another set of currents (the feed system's
-// actual ones, say): the same figures, for a second trace.
+// The same layout driven by another set of currents: the same figures, for
+// a second trace.
 TPatternResult AnalyseOtherCurrents(const TPatternResult& base, const std::vector<TComplexD>& currents);
+
+// What the built feed system delivers to the layout at f0: a current on each
+// element, and the real powers its analysis gives for those currents, into
+// the junction and into all the elements together.
+struct TFedDrive {
+    std::vector<TComplexD> Currents;
+    double JunctionPower = 0.0;
+    double ElementPower = 0.0;
+};
+
+// The pattern of the fed currents with the gain referred to the power into
+// the junction, the lines' loss included: the gain over one element the
+// currents would have on the elements' power, less 10 log10(JunctionPower /
+// ElementPower). The ratio is the feed system's own, so a lossless system
+// gives the gain on the elements' power exactly, whatever the impedance
+// window's matrix against the layout's. The other figures do not depend on
+// the power. A base without figures, or not one current per element, gives
+// none.
+TPatternResult AnalyseFedDrive(const TPatternResult& base, const TFedDrive& fed);
 
 QString PatternStatusTextRu(TPatternStatus status);
 QString PatternStatusTextEn(TPatternStatus status);

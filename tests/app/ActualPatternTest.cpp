@@ -22,6 +22,7 @@ namespace {
 class ActualPatternTest : public FormFixture, public ::testing::WithParamInterface<char> {
 protected:
     char Separator() const override { return GetParam(); }
+    QString N(const char* text) const { return QString::fromUtf8(text).replace('.', QChar(GetParam())); }
 
     // The example with its two elements a quarter wave apart.
     TGeometryWindow* Open(Design::TLossSource loss, const char* minimumMetres)
@@ -53,21 +54,31 @@ TEST_P(ActualPatternTest, RealCablesSpoilTheNullTheDesignMakes)
     // 1∠0°, 1∠−90° at λ/4: a null straight back.
     EXPECT_EQ(w->FrontToBack->text(), QStringLiteral("∞"));
     EXPECT_TRUE(std::isinf(w->Pattern().Figures.FrontToBackDb));
-    // −0.79 dB and −3.9° off: the rear fills in.
-    const double actualFb = w->ActualPattern().Figures.FrontToBackDb;
-    EXPECT_TRUE(std::isfinite(actualFb));
-    EXPECT_LT(actualFb, 40.0);
-    EXPECT_FALSE(w->ActualFrontToBack->text().isEmpty());
-    EXPECT_NE(w->ActualFrontToBack->text(), w->FrontToBack->text());
-    EXPECT_FALSE(w->ActualGain->text().isEmpty());
+    // Worked apart from the program (a few lines of complex arithmetic):
+    // at 3.55 MHz the 100 m minimum adds two wavelengths, so the lines are
+    // 2.2204 and 2.4262 wavelengths of RG-213 at VF 0.66, losing
+    // 0.5574 sqrt(f) + 0.005643 f = 1.0703 dB/100 m. Solving
+    // (diag(cosh gl) Z + diag(Z0 sinh gl)) I = Vj (1, 1) with the impedance
+    // window's Z gives I2/I1 = 0.9127∠−93.93° (−0.79 dB, −3.9° off). Two
+    // elements λ/4 apart: P(phi) = |I1 + I2 exp(j (pi/2) cos phi)|^2, the
+    // largest at 0°, so F/B = P(0) / P(180) = 24.866 dB: the rear fills in.
+    // Over one element on the power into the elements (R11 36.5395, R12
+    // 20.3788) the gain is 3.165 dB; the lines take 31.40 % of the power into
+    // the junction (93.911 against 64.427 W for I1 = 1 A), 1.636 dB, which
+    // leaves 1.528 dB on the junction's power.
+    const Array::TArrayFigures& actual = w->ActualPattern().Figures;
+    EXPECT_NEAR(actual.FrontToBackDb, 24.8656, 0.0005);
+    EXPECT_NEAR(actual.GainDb, 1.5283, 0.0005);
+    EXPECT_EQ(w->ActualFrontToBack->text(), N("24.87"));
+    EXPECT_EQ(w->ActualGain->text(), N("1.528"));
 
-    // The table's currents changed: the second trace follows.
-    const double before = w->ActualPattern().Figures.GainDb;
+    // Lossless lines of the same lengths: the currents nearly as designed,
+    // and no loss between the junction and the elements.
     Design::TFeedSystemSettings f = form->SideSettings().FeedSystem;
     for (Design::TLineLoss& l : f.Loss)
         l = {Design::TLossSource::Lossless, QString()};
     form->SetFeedSystemSettings(f);
-    EXPECT_NE(w->ActualPattern().Figures.GainDb, before);
+    EXPECT_EQ(w->ActualGain->text(), w->Gain->text());
 
     // A cable the model has no loss for: no analysis, no second trace.
     CutList::TCutListSettings cut = form->SideSettings().CutList;

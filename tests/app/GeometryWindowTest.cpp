@@ -172,7 +172,8 @@ TEST_P(GeometryWindowTest, FrequencyIsTheCutListsBothWays)
 }
 
 // The feed system's actual currents, when given, make a second set of
-// figures for the same layout; the table's stay as they were.
+// figures for the same layout, the gain on the power into the junction; the
+// table's stay as they were. Each names the power its gain is over.
 TEST_P(GeometryWindowTest, ActualCurrentsAreASecondTrace)
 {
     TGeometryWindow* w = Open();
@@ -180,9 +181,25 @@ TEST_P(GeometryWindowTest, ActualCurrentsAreASecondTrace)
     Click(w->PairButton);
     Type(w->Frequency, N("7.1"));
     DrivePair("-90");
-    w->SetActualCurrents(std::vector<Geometry::TComplexD>{1.0, std::polar(1.0, -2 * M_PI / 3)});
+    // 1/0 and 1/-120 give 4.129 dB on the elements' power; half the
+    // junction's power lost in the lines takes 3.010 dB of it.
+    w->SetActualDrive(Geometry::TFedDrive{{1.0, std::polar(1.0, -2 * M_PI / 3)}, 2.0, 1.0});
     EXPECT_EQ(w->Gain->text(), N("3.010"));
     EXPECT_EQ(w->Pattern().Status, Geometry::TPatternStatus::Ok);
+    EXPECT_EQ(w->ActualGain->text(), N("1.119"));
+    EXPECT_EQ(w->ActualFrontToBack->text(), N("11.44"));
+
+    const QString svg = QDir::current().filePath("figures.svg");
+    ui.SaveAsAnswers = {svg};
+    Click(w->SvgButton);
+    QFile f(svg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    // The text runs as the picture has them.
+    for (const QString& line : {QStringLiteral("Расчёт (к мощности в элементах):"),
+                                QStringLiteral("С реальными кабелями (к мощности в точке соединения):"),
+                                N("усиление над одним элементом 1.119 дБ, ")})
+        EXPECT_TRUE(text.contains(line)) << line.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, GeometryWindowTest, ::testing::Values('.', ','),

@@ -2,9 +2,12 @@
 // a design's layout in its table's drive, in every format and under both
 // separators, and the bad inputs as one line and status 2.
 #include "CliRun.h"
+#include "FeedSystemExample.h"
 
 #include "design/DesignFile.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -75,8 +78,8 @@ TEST_F(PatternCli, FiguresAndTableInEveryFormat)
     const QString file = Design(true);
     const CliRun text = Execute({QStringLiteral("pattern"), file, QStringLiteral("--step"), QStringLiteral("90")});
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(text.out, "gain_db  front_to_back_db  front_to_rear_db  max_azimuth_deg  beamwidth_deg\n"
-                        "  3.010               inf              3.01              0.0          180.0\n"
+    EXPECT_EQ(text.out, "currents  gain_db  power_into  front_to_back_db  front_to_rear_db  max_azimuth_deg  beamwidth_deg\n"
+                        "  design    3.010    elements               inf              3.01              0.0          180.0\n"
                         "\n"
                         "azimuth_deg  relative_db\n"
                         "        0.0         0.00\n"
@@ -88,15 +91,151 @@ TEST_F(PatternCli, FiguresAndTableInEveryFormat)
                                  QStringLiteral(",")});
     EXPECT_EQ(json.status, 0) << json.err;
     EXPECT_NE(json.out.find("\"front_to_back_db\": \"inf\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"power_into\": \"elements\""), std::string::npos);
+    EXPECT_NE(json.out.find("\"real_cables\": null"), std::string::npos); // no impedances for the lines
     EXPECT_NE(json.out.find("\"gain_db\": 3.01"), std::string::npos);
     EXPECT_NE(json.out.find("\"relative_db\": \"-inf\""), std::string::npos);
     const CliRun csv = Execute({QStringLiteral("pattern"), file, QStringLiteral("--format"), QStringLiteral("csv"),
                                 QStringLiteral("--step"), QStringLiteral("180")});
-    EXPECT_EQ(csv.out, "azimuth_deg,relative_db\n0.0,0.00\n180.0,-inf\n");
+    EXPECT_EQ(csv.out, "currents,gain_db,power_into,front_to_back_db,front_to_rear_db,max_azimuth_deg,beamwidth_deg\n"
+                       "design,3.010,elements,inf,3.01,0.0,180.0\n"
+                       "\n"
+                       "azimuth_deg,relative_db\n0.0,0.00\n180.0,-inf\n");
 
     const CliRun none = Execute({QStringLiteral("pattern"), Design(false)});
     EXPECT_EQ(none.status, 2);
     EXPECT_NE(none.err.find("has no array layout"), std::string::npos) << none.err;
+}
+
+// The layout and the drive on the command line alone, as for every other
+// command: the rows, the mode, and geometry's layout options, the element
+// length named --element-length here, --length being a row's line.
+TEST_F(PatternCli, DesignAndLayoutFromTheCommandLine)
+{
+    const QString rows = QStringLiteral("pattern --row 1:1,0,36.54,0 --row 2:1,%1,36.54,0 --mode current ");
+    const OutputCase cases[] = {
+        // Two broad lobes at +-65.4: the half-power arc runs through 0 from
+        // -146.4 to +146.4.
+        {"two broad lobes", rows.arg("-30") + "--freq 299.792458 --element 1:0,0 --element 2:0.2,0 --step 180", 0,
+         "currents  gain_db  power_into  front_to_back_db  front_to_rear_db  max_azimuth_deg  beamwidth_deg\n"
+         "  design    0.946    elements              1.25              0.00             65.4          292.9\n"
+         "\n"
+         "azimuth_deg  relative_db\n"
+         "        0.0        -0.60\n"
+         "      180.0        -4.02\n"},
+        // A tenth of a wave apart in phase: never down to half power.
+        {"never half power",
+         rows.arg("0") + "--freq=299.792458 --element 1:0,0 --element 2:0.1,0 --step 360 --format csv", 0,
+         "currents,gain_db,power_into,front_to_back_db,front_to_rear_db,max_azimuth_deg,beamwidth_deg\n"
+         "design,0.176,elements,0.00,0.00,90.0,none\n"
+         "\n"
+         "azimuth_deg,relative_db\n0.0,-0.44\n"},
+        // Half-wave dipoles (the kind's length) and their quarter-wave
+        // spacing in metres under a decimal comma: the same figures as the
+        // monopoles' pair.
+        {"dipoles", QStringLiteral("pattern --separator , --row 1:1;0;73;0 --row 2:1;-90;73;0 --freq 7,1 --kind dipole "
+                                   "--radius 5 --element 1:0;0 --element 2:10,556;0 --step 360"),
+         0,
+         "currents  gain_db  power_into  front_to_back_db  front_to_rear_db  max_azimuth_deg  beamwidth_deg\n"
+         "  design    3,010    elements            105,37              3,01              0,0          180,0\n"
+         "\n"
+         "azimuth_deg  relative_db\n"
+         "        0,0         0,00\n"},
+    };
+    ExpectOutputs(cases);
+    // The element's length: --element-length in both commands, --length
+    // only in geometry; here it is a line's.
+    const CliRun shorter = Execute(Args("pattern --row 1:1,0,36.54,0 --freq 7.1 --element 1:0,0 --element-length 60 "
+                                        "--format json"));
+    EXPECT_EQ(shorter.status, 0) << shorter.err;
+    const CliRun geometry =
+        Execute(Args("geometry --freq 7.1 --element 1:0,0 --element 2:5,0 --element-length 60 --format csv"));
+    EXPECT_EQ(geometry.out, Execute(Args("geometry --freq 7.1 --element 1:0,0 --element 2:5,0 --length 60 "
+                                         "--format csv")).out);
+    EXPECT_NE(geometry.out, Execute(Args("geometry --freq 7.1 --element 1:0,0 --element 2:5,0 --format csv")).out);
+
+    struct Bad {
+        const char* Args;
+        const char* Err;
+    };
+    const Bad bad[] = {
+        {"pattern --row 1:1,0,36.54,0 --freq 7.1",
+         "orvet-duna-cli: the design has no array layout (give --element N:X,Y, or make one in the window)\n"},
+        {"pattern --row 1:1,0,36.54,0 --freq 7.1 --element 1:0,0 --length 90",
+         "orvet-duna-cli: --length '90': expected ROW:WAVELENGTHS\n"},
+        {"pattern --row 1:1,0,36.54,0 --freq 7.1 --element 2:0,0",
+         "orvet-duna-cli: --element: give elements 1 to N, each once (element 1 is missing)\n"},
+        {"pattern --row 1:1,0,36.54,0 --freq 7.1 --element 1:0,0 --kind yagi",
+         "orvet-duna-cli: --kind 'yagi': expected monopole|dipole\n"},
+        {"pattern --row 1:1,0,36.54,0 --freq 7.1 --element 1:0,0 --element-length 200",
+         "orvet-duna-cli: element length (degrees): must lie between 0 and 180 for monopoles, 360 for dipoles, ends "
+         "excluded\n"},
+        {"geometry --freq 7.1 --element 1:0,0 --length 90 --element-length 80",
+         "orvet-duna-cli: --element-length and --length both give the element length\n"},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.Args);
+        const CliRun r = Execute(Args(b.Args));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, b.Err);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// The worked two-element example with its lines cut at least 100 m long in
+// RG-213: the feed system's currents give the second row, its gain on the
+// power into the junction (the window's figures with real cables, worked
+// by hand in tests/app/ActualPatternTest.cpp; with I2 = 0.9127∠−93.93° the
+// same hand finds the rear's best at 3.30 dB down and half power at
+// +-87.62°).
+TEST_F(PatternCli, RealCablesInEveryFormat)
+{
+    Duna::Design::TDesign d = FeedSystemExample('.');
+    d.Geometry.Present = true;
+    d.Geometry.InWavelengths = true;
+    d.Geometry.Elements[2].X = QStringLiteral("0.25");
+    // The lines' lengths come from the command line.
+    for (int r : {1, 2}) {
+        d.CutListSettings.Rows[size_t(r)].MinimumLength = QStringLiteral("100");
+        d.Rows[size_t(r)].Slider = d.Rows[size_t(r)].FineCount = 0;
+        d.Rows[size_t(r)].LineLen = 0;
+    }
+    const QString file = m_dir.filePath(QStringLiteral("example.duna"));
+    ASSERT_TRUE(Duna::Design::WriteDesignFile(file, d).Ok());
+    auto run = [&file](QStringList options) {
+        return Execute(QStringList{QStringLiteral("pattern"), file, QStringLiteral("--step=360")} + options);
+    };
+    const QStringList lengths = Args("--length 1:0.2204 --length 2:0.4262");
+
+    const CliRun text = run(lengths);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out,
+              "   currents  gain_db  power_into  front_to_back_db  front_to_rear_db  max_azimuth_deg  beamwidth_deg\n"
+              "     design    3.010    elements               inf              3.01              0.0          180.0\n"
+              "real_cables    1.528    junction             24.87              3.30              0.0          175.2\n"
+              "\n"
+              "azimuth_deg  relative_db\n"
+              "        0.0         0.00\n");
+    const CliRun csv = run(Args("--format=csv --separator=, --length 1:0,2204 --length 2:0,4262"));
+    EXPECT_EQ(csv.out, "currents,gain_db,power_into,front_to_back_db,front_to_rear_db,max_azimuth_deg,beamwidth_deg\n"
+                       "design,\"3,010\",elements,inf,\"3,01\",\"0,0\",\"180,0\"\n"
+                       "real_cables,\"1,528\",junction,\"24,87\",\"3,30\",\"0,0\",\"175,2\"\n"
+                       "\n"
+                       "azimuth_deg,relative_db\n\"0,0\",\"0,00\"\n");
+    const CliRun json = run(lengths + Args("--format json"));
+    const QJsonObject real = QJsonDocument::fromJson(QByteArray::fromStdString(json.out))
+                                 .object()[QStringLiteral("real_cables")]
+                                 .toObject();
+    EXPECT_NEAR(real[QStringLiteral("gain_db")].toDouble(), 1.5283, 0.0005) << json.out;
+    EXPECT_NEAR(real[QStringLiteral("front_to_back_db")].toDouble(), 24.8656, 0.0005);
+    EXPECT_EQ(real[QStringLiteral("power_into")].toString(), "junction");
+
+    // --length N:L is a line's length: the second line a little shorter
+    // turns the real cables' currents, not the design's.
+    const CliRun shorter = run(Args("--length 1:0.2204 --length 2:0.4"));
+    EXPECT_EQ(shorter.status, 0) << shorter.err;
+    EXPECT_NE(shorter.out.find("     design    3.010"), std::string::npos) << shorter.out;
+    EXPECT_EQ(shorter.out.find("real_cables    1.528"), std::string::npos) << shorter.out;
 }
 
 } // namespace

@@ -261,4 +261,48 @@ TEST(ArrayGeometryPattern, RelativeTableAndASecondSetOfCurrents)
     EXPECT_EQ(other.Z, got.Z);
 }
 
+// The real cables' figures: the gain over one element on the power into
+// the junction. As much power in as reaches the elements (lossless lines)
+// leaves the figures of the same currents on the elements' power; a loss
+// lowers the gain by 10 log10(junction / elements) and changes nothing else.
+TEST(ArrayGeometryPattern, FedCurrentsReferTheGainToTheJunction)
+{
+    const TPatternResult design = AnalysePattern(PairDriven("-90", true));
+    ASSERT_EQ(design.Status, TPatternStatus::Ok);
+    const std::vector<TComplexD> fed = {1.0, std::polar(0.9127, -93.93 * M_PI / 180)};
+    const TPatternResult own = AnalyseOtherCurrents(design, fed);
+    ASSERT_EQ(own.Status, TPatternStatus::Ok);
+    struct Row {
+        const char* Name;
+        double Junction, Elements; // W
+        TPatternStatus Status;
+        double Drop; // dB below the gain on the elements' power
+    };
+    const Row rows[] = {
+        {"lossless", 64.4, 64.4, TPatternStatus::Ok, 0.0},
+        {"half lost in the lines", 2.0, 1.0, TPatternStatus::Ok, 3.0103},
+        {"a tenth arrives", 10.0, 1.0, TPatternStatus::Ok, 10.0},
+        {"no power into the junction", 0.0, 0.0, TPatternStatus::NoJunctionPower, 0.0},
+        {"the elements give power back", 1.0, -0.5, TPatternStatus::NoJunctionPower, 0.0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        const TPatternResult got = AnalyseFedDrive(design, {fed, r.Junction, r.Elements});
+        ASSERT_EQ(got.Status, r.Status);
+        if (r.Status != TPatternStatus::Ok)
+            continue;
+        EXPECT_NEAR(got.Figures.GainDb, own.Figures.GainDb - r.Drop, 1e-4);
+        EXPECT_EQ(got.Figures.FrontToBackDb, own.Figures.FrontToBackDb);
+        EXPECT_EQ(got.Figures.FrontToRearDb, own.Figures.FrontToRearDb);
+        EXPECT_EQ(got.Figures.MaxAzimuthDeg, own.Figures.MaxAzimuthDeg);
+        EXPECT_EQ(got.Figures.BeamwidthDeg, own.Figures.BeamwidthDeg);
+        EXPECT_EQ(got.Currents, fed);
+    }
+    EXPECT_NE(PatternStatusTextEn(TPatternStatus::NoJunctionPower), QString());
+    // Not one current per element, or no design figures to go beside: none.
+    EXPECT_EQ(AnalyseFedDrive(design, {{1.0}, 1.0, 1.0}).Status, TPatternStatus::BadInput);
+    EXPECT_EQ(AnalyseFedDrive(AnalysePattern(PairDriven("x", true)), {fed, 1.0, 1.0}).Status,
+              TPatternStatus::BadInput);
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <complex>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -293,6 +294,40 @@ TEST(ArrayFigures, DriveImpedancesAndBeamwidthOfTheQuadraturePair)
     // P = 2 + 2 cos((pi/2)(1 - cos phi)) is half its peak at phi = +-90.
     ASSERT_TRUE(got.Figures.BeamwidthDeg);
     EXPECT_NEAR(*got.Figures.BeamwidthDeg, 180.0, 1e-6);
+}
+
+// The half-power arc around the maximum, worked by hand for two elements d
+// apart on x with currents 1/0 and 1/-a: P = 2 + 2 cos(2 pi d cos phi - a),
+// so half power where 2 pi d cos phi - a = -+pi/2.
+struct TBeamwidthRow {
+    const char* Name;
+    double Spacing;  // wavelengths
+    double Lag;      // degrees, of the second current
+    std::optional<double> Beamwidth;
+};
+
+TEST(ArrayFigures, BeamwidthIsTheHalfPowerArcAroundTheMaximum)
+{
+    const TBeamwidthRow rows[] = {
+        // Broadside at half a wave: cos phi = -+1/2, 60 to 120 degrees.
+        {"ordinary beam", 0.5, 0.0, 60.0},
+        // Maxima at cos phi = 1/2.4 (+-65.38), half power at cos phi = -5/6
+        // (+-146.44): the arc runs from -146.44 through 0 to +146.44 (292.89),
+        // more than half a turn from the maximum on one side.
+        {"two broad lobes", 0.2, 30.0, 2.0 * std::acos(-5.0 / 6.0) * 180.0 / std::numbers::pi},
+        // The least is 2 + 2 cos 36 = 3.62 of the 4 at the top.
+        {"never half power", 0.1, 0.0, std::nullopt},
+    };
+    for (const TBeamwidthRow& r : rows) {
+        SCOPED_TRACE(r.Name);
+        const TResonantArray a = Resonant({{0.0, 0.0}, {r.Spacing, 0.0}});
+        const TArrayAnalysis got = AnalyseCurrents(a.Layout, a.Z, {Polar(1, 0), Polar(1, -r.Lag)}, 0.0);
+        ASSERT_EQ(got.Outcome, TArrayOutcome::Ok);
+        ASSERT_EQ(got.Figures.BeamwidthDeg.has_value(), r.Beamwidth.has_value());
+        if (r.Beamwidth) {
+            EXPECT_NEAR(*got.Figures.BeamwidthDeg, *r.Beamwidth, 1e-6);
+        }
+    }
 }
 
 TEST(ArrayFigures, OneElementAndTheDegenerateCases)
