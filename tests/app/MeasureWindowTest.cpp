@@ -179,7 +179,12 @@ struct BadImport {
 const BadImport BadImports[] = {
     {"truncated line", "bad.s1p", "# Hz S RI R 50\n7000000 -0.2\n", true,
      "bad.s1p, строка 2: ожидалось чисел: 3, найдено: 2"},
-    {"text for a number", "bad.s1p", "# Hz S RI R 50\n7000000 x 0\n", false, "bad.s1p, строка 2: \"x\" — не число"},
+    {"text for a number", "bad.s1p", "# Hz S RI R 50\n7000000 x 0\n", false,
+     "bad.s1p, строка 2, столбец 9: \"x\" — не число"},
+    {"a value that overflows", "huge.s1p", "# MHz S RI R 50\n7.1 1e999 -0.3\n", true,
+     "huge.s1p, строка 2, столбец 5: \"1e999\" — не конечное число"},
+    {"infinity as the frequency", "inf.s2p", "# MHz S RI R 50\n-Infinity 0 0 0 0 0 0 0 0\n", false,
+     "inf.s2p, строка 2, столбец 1: \"-Infinity\" — не конечное число"},
     {"H parameters", "h.s2p", "# MHz H MA R 50\n", false,
      "h.s2p, строка 1: параметры H не поддерживаются (только S, Y и Z)"},
     {"empty", "e.s1p", "", true, "e.s1p: файл пуст"},
@@ -189,7 +194,10 @@ const BadImport BadImports[] = {
     {"five ports for the impedance window", "five.s5p",
      "# GHz Z RI R 1\n1 1 0 0 0 0 0 0 0\n0 0\n0 0 1 0 0 0 0 0\n0 0\n0 0 0 0 1 0 0 0\n0 0\n"
      "0 0 0 0 0 0 1 0\n0 0\n0 0 0 0 0 0 0 0\n1 0\n",
-     false, "five.s5p: в файле портов: 5; окно сопротивлений элементов принимает не больше 4"},
+     false,
+     "five.s5p, строка 2: по имени файла портов 5: читаются файлы не больше чем на 4 порта (по порту на элемент)"},
+    {"five ports in 2.0", "five.s2p", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 5\n", false,
+     "five.s2p, строка 3: [Number of Ports] равно 5: читаются файлы не больше чем на 4 порта (по порту на элемент)"},
 };
 
 class MeasureBadFileTest : public FormFixture {
