@@ -166,6 +166,38 @@ TEST_P(MeasureWindowTest, TwoPortFillsTheImpedanceWindowInTheConfirmedOrder)
     EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('\n').toStdString();
 }
 
+// A series 1 ohm resistor measured as a two-port has no impedance matrix:
+// the dialog says so and "Вставить" puts nothing anywhere, even when
+// pressed.
+TEST_P(MeasureWindowTest, NearlySingularTwoPortInsertsNothing)
+{
+    SetFrequency(N("7.1"));
+    TypeRow(1, "1", "0", "50", "0");
+    TypeRow(2, "1", "-90", "50", "0");
+    form->DriveImpedances->trigger();
+    QCoreApplication::processEvents();
+    auto* w = form->findChild<TDriveWindow*>();
+    ASSERT_NE(w, nullptr);
+    ui.OpenAnswers.push_back(File("series.s2p", SParameterFile(7.1, SeriesElementS(1))));
+    Click(w->MeasureButton);
+    QCoreApplication::processEvents();
+    TMeasureDialog* d = Dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->ImpedanceLabel->text(),
+              "series.s2p: " + N("на 7.1 МГц конечного сопротивления нет: у последовательного элемента нет "
+                                 "матрицы сопротивлений; измерьте каждый элемент отдельно, одним портом"));
+    EXPECT_FALSE(d->InsertButton->isEnabled());
+    const TSideSettings before = form->SideSettings();
+    d->InsertButton->setEnabled(true); // pressed anyway: Insert works the value out again
+    Click(d->InsertButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->SideSettings() == before);
+    EXPECT_EQ(w->SelfR(1)->text(), before.Drive.Self[1].R);
+    EXPECT_EQ(w->MutualX(1, 2)->text(), before.Drive.MutualOf(1, 2).X);
+    EXPECT_EQ(Dialog(), d);
+    EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSeparators, MeasureWindowTest, ::testing::Values('.', ','));
 
 struct BadImport {

@@ -93,6 +93,7 @@ TEST_F(TouchstoneCli, BadInputIsOneLineAndStatus2)
     const QString open = Write("open.s1p", "# MHz S RI R 50\n7 1 0\n");
     const QString odd = Write("new\nline.s1p", OnePort + "7100000 0 0\n");
     const QString huge = Write("huge.s1p", "# MHz S RI R 50\n7.1 1e999 -0.3\n");
+    const QString series = Write("series.s2p", SParameterFile(7.1, SeriesElementS(1)));
     const QString five = Write("five.s2p", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 5\n");
     const std::string q = "orvet-duna-cli: touchstone file '";
     struct Case {
@@ -110,6 +111,11 @@ TEST_F(TouchstoneCli, BadInputIsOneLineAndStatus2)
         {"a value that overflows",
          {huge, "--freq", "7.1"},
          q + huge.toStdString() + "', line 2, column 5: \"1e999\" is not a finite number\n"},
+        {"a series element",
+         {series, "--freq", "7.1"},
+         q + series.toStdString() +
+             "': no finite impedance at 7.1 MHz: a series element has no impedance matrix; measure each element as "
+             "a one-port\n"},
         {"five ports",
          {five, "--freq", "7.1"},
          q + five.toStdString() +

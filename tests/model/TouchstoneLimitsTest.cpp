@@ -1,13 +1,16 @@
 // Where the Touchstone reader and the impedance draw their lines: long
 // sweeps of version 2.0 read like their 1.1 twins, each bad count says what
-// is wrong with it, and a number that is not finite is refused where it
-// stands (line and column).
+// is wrong with it, a number that is not finite is refused where it stands
+// (line and column), and a network whose I - S is nearly singular gives no
+// impedance rather than digits that mean nothing.
 #include "TouchstoneFiles.h"
 
+#include "touchstone/TouchstoneImpedance.h"
 #include "touchstone/TouchstoneNetwork.h"
 
 #include <gtest/gtest.h>
 
+#include <complex>
 #include <string>
 #include <vector>
 
@@ -173,6 +176,57 @@ TEST(TouchstoneLimits, NumbersThatAreNotFiniteAreRefusedWhereTheyStand)
     }
     // The largest double still reads.
     EXPECT_TRUE(ReadBytes("# MHz S RI R 50\n7.1 1.7e308 0\n", QStringLiteral("a.s1p")).Ok());
+}
+
+// Networks whose S matrix comes from the circuit: series elements and a
+// tee have no impedance matrix (I - S is singular, and the 17 digits a
+// file carries leave it only nearly so); two coupled antennas have one.
+TEST(TouchstoneLimits, NoFiniteImpedanceWhereIMinusSIsNearlySingular)
+{
+    const QString series = QStringLiteral("no finite impedance at 7.1 MHz: a series element has no impedance "
+                                          "matrix; measure each element as a one-port");
+    const QString seriesRu =
+        QStringLiteral("на 7,1 МГц конечного сопротивления нет: у последовательного элемента нет матрицы "
+                       "сопротивлений; измерьте каждый элемент отдельно, одним портом");
+    const QString joined =
+        QStringLiteral("no finite impedance at 7.1 MHz: ports joined in series or at one point have no impedance "
+                       "matrix; measure each element as a one-port");
+    const QString joinedRu =
+        QStringLiteral("на 7,1 МГц конечного сопротивления нет: у портов, соединённых последовательно или в одной "
+                       "точке, нет матрицы сопротивлений; измерьте каждый элемент отдельно, одним портом");
+    struct Case {
+        const char* name;
+        const char* file;
+        TestSMatrix s;
+        QString english;
+        QString russian;
+    } cases[] = {
+        {"series 1 ohm", "r.s2p", SeriesElementS(1), series, seriesRu},
+        {"series 0.01 pF", "c.s2p", SeriesElementS(CapacitorZ(0.01e-12, 7.1e6)), series, seriesRu},
+        {"ideal tee", "tee.s3p", IdealTeeS(), joined, joinedRu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TReadOutcome r = ReadBytes(SParameterFile(7.1, c.s), QString::fromLatin1(c.file));
+        ASSERT_TRUE(r.Ok()) << r.English.toStdString();
+        const TImpedanceOutcome z = ImpedanceAt(*r.Network, 7.1L * 1e6L, ',');
+        EXPECT_EQ(z.Problem, TImpedanceProblem::NoImpedance);
+        EXPECT_TRUE(z.Z.empty()) << "Z11 = " << static_cast<double>(z.Z.empty() ? 0 : z.Z[0].real());
+        EXPECT_EQ(z.English.toStdString(), c.english.toStdString());
+        EXPECT_EQ(z.Russian.toStdString(), c.russian.toStdString());
+    }
+
+    // Two antennas a fraction of a wavelength apart, Z12 and Z21 a little
+    // apart as measured: the matrix comes back to far below a milliohm.
+    const std::vector<std::complex<double>> antennas = {{36.4, 21.3}, {14.2, -18.9}, {14.21, -18.88}, {41.7, -3.2}};
+    const TReadOutcome r = ReadBytes(SParameterFile(7.1, TwoPortSOfZ(antennas)), QStringLiteral("pair.s2p"));
+    ASSERT_TRUE(r.Ok()) << r.English.toStdString();
+    const TImpedanceOutcome z = ImpedanceAt(*r.Network, 7.1L * 1e6L);
+    ASSERT_TRUE(z.Ok()) << z.English.toStdString();
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(static_cast<double>(z.Z[k].real()), antennas[k].real(), 1e-9) << k;
+        EXPECT_NEAR(static_cast<double>(z.Z[k].imag()), antennas[k].imag(), 1e-9) << k;
+    }
 }
 
 } // namespace
