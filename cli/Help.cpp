@@ -174,14 +174,18 @@ const std::map<QString, const char*> Commands = {
      "S, Y or Z parameters: R and X in ohms of each port and, for two ports and\n"
      "more, of the whole Z matrix. Between measured frequencies the parameters\n"
      "are interpolated linearly; outside the measured range there is no answer.\n"
-     "S parameters need one real reference resistance for every port.\n"
+     "S parameters need one real reference resistance for every port. A file holds\n"
+     "up to 4 ports and any number of frequencies. Where I - S (or Y) is so nearly\n"
+     "singular that Z keeps no digit (a series element or a tee between ports)\n"
+     "there is no finite impedance: measure each element as a one-port.\n"
      "  --freq MHZ              the frequency in MHz\n"
      "  --format text|csv|json  default text; CSV holds the ports of a one-port,\n"
      "                          else the matrix (i, j, R, X)\n"
      "  --separator .|,         the decimal separator of --freq and of the output\n"
      "                          (default: the system's)\n"
      "A bad file or frequency is one line on stderr naming the file, the line\n"
-     "and the problem; exit status 2.\n"},
+     "(for a number, also its column: inf, nan and overflows such as 1e999 are\n"
+     "refused) and the problem; exit status 2.\n"},
     {QStringLiteral("geometry"),
      "Usage: orvet-duna-cli geometry --freq MHZ [--kind monopole|dipole] [--element-length DEG]\n"
      "       [--radius MM] --element N:X,Y[,RLOSS] ... [--format text|csv|json] [--separator .|,]\n"

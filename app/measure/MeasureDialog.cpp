@@ -186,14 +186,6 @@ TMeasureDialog* ImportMeasured(TForm1& form, QWidget* parent, TImportTarget targ
                                               .arg(ports));
         return nullptr;
     }
-    if (ports > MostPorts) {
-        Platform::Ui().MessageBox(
-            parent, QStringLiteral("%1: в файле портов: %2; окно сопротивлений элементов принимает не больше %3")
-                        .arg(name)
-                        .arg(ports)
-                        .arg(MostPorts));
-        return nullptr;
-    }
     auto* dialog = new TMeasureDialog(form, parent, target, *path, *read.Network);
     dialog->open();
     return dialog;

@@ -19,8 +19,9 @@
 namespace Duna::Measure {
 
 // The element impedance window has a row for each element: a file of more
-// ports has no place there.
+// ports has no place there, and the reader takes none.
 inline constexpr int MostPorts = RowCount;
+static_assert(Touchstone::MostPorts == MostPorts);
 
 // Ohms as the user would type them: three decimals (a milliohm is far
 // below what an analyser resolves), trailing zeros dropped, under sep.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Duna::Touchstone {
 
@@ -10,6 +11,87 @@ namespace {
 QString Mhz(long double hz, char sep = '.')
 {
     return QString::number(static_cast<double>(hz / 1e6L), 'g', 10).replace(QLatin1Char('.'), QLatin1Char(sep));
+}
+
+// The largest column sum of magnitudes.
+long double NormOne(const std::vector<TComplexL>& m, size_t n)
+{
+    long double most = 0;
+    for (size_t c = 0; c < n; ++c) {
+        long double sum = 0;
+        for (size_t r = 0; r < n; ++r)
+            sum += std::abs(m[r * n + c]);
+        most = std::max(most, sum);
+    }
+    return most;
+}
+
+// Z made from I - S (or from Y) keeps about 16 - log10(condition) of a
+// double's digits, and a file's values carry no more than a double's 16
+// (analysers write 6 to 12): above 10^12 no printed digit of the result is
+// known. A series element or a tee, whose I - S is singular, comes out of
+// a file only nearly singular, and such "impedances" of 10^15 ohms are
+// rounding, not a measurement.
+constexpr long double MostCondition = 1e12L;
+
+TImpedanceOutcome NoImpedance(int ports, long double hz, char sep)
+{
+    TImpedanceOutcome out;
+    out.Problem = TImpedanceProblem::NoImpedance;
+    if (ports == 1) {
+        out.English = QStringLiteral("no impedance at %1 MHz: the network is an open circuit there").arg(Mhz(hz));
+        out.Russian = QStringLiteral("на %1 МГц сопротивления нет: цепь там разомкнута").arg(Mhz(hz, sep));
+        return out;
+    }
+    const bool two = ports == 2;
+    out.English = QStringLiteral("no finite impedance at %1 MHz: %2; measure each element as a one-port")
+                      .arg(Mhz(hz), two ? QStringLiteral("a series element has no impedance matrix")
+                                        : QStringLiteral("ports joined in series or at one point have no "
+                                                         "impedance matrix"));
+    out.Russian = QStringLiteral("на %1 МГц конечного сопротивления нет: %2; измерьте каждый элемент отдельно, "
+                                 "одним портом")
+                      .arg(Mhz(hz, sep), two ? QStringLiteral("у последовательного элемента нет матрицы "
+                                                              "сопротивлений")
+                                             : QStringLiteral("у портов, соединённых последовательно или в одной "
+                                                              "точке, нет матрицы сопротивлений"));
+    return out;
+}
+
+std::vector<TComplexL> MeaningfulInverse(const std::vector<TComplexL>& a, int n);
+
+// Z = r (I + S)(I - S)^-1; empty when I - S has no meaningful inverse.
+std::vector<TComplexL> ZOfS(const std::vector<TComplexL>& s, int n, long double r)
+{
+    const auto N = static_cast<size_t>(n);
+    std::vector<TComplexL> plus = s;
+    std::vector<TComplexL> minus(N * N);
+    for (size_t k = 0; k < N * N; ++k)
+        minus[k] = -s[k];
+    for (size_t i = 0; i < N; ++i) {
+        plus[i * N + i] += 1;
+        minus[i * N + i] += 1;
+    }
+    const std::vector<TComplexL> inv = MeaningfulInverse(minus, n);
+    if (inv.empty())
+        return {};
+    std::vector<TComplexL> z(N * N, 0);
+    for (size_t i = 0; i < N; ++i)
+        for (size_t j = 0; j < N; ++j) {
+            TComplexL sum = 0;
+            for (size_t k = 0; k < N; ++k)
+                sum += plus[i * N + k] * inv[k * N + j];
+            z[i * N + j] = r * sum;
+        }
+    return z;
+}
+
+// The inverse of a (Y, or I - S) when a result made with it keeps a digit.
+std::vector<TComplexL> MeaningfulInverse(const std::vector<TComplexL>& a, int n)
+{
+    std::vector<TComplexL> inv = Inverse(a, n);
+    if (Condition(a, inv, n) > MostCondition)
+        inv.clear();
+    return inv;
 }
 
 } // namespace
@@ -55,6 +137,13 @@ std::vector<TComplexL> Inverse(std::vector<TComplexL> m, int n)
     return inv;
 }
 
+long double Condition(const std::vector<TComplexL>& m, const std::vector<TComplexL>& inverse, int n)
+{
+    if (inverse.empty())
+        return std::numeric_limits<long double>::infinity();
+    return NormOne(m, static_cast<size_t>(n)) * NormOne(inverse, static_cast<size_t>(n));
+}
+
 TImpedanceOutcome ImpedanceAt(const TNetwork& net, long double hz, char sep)
 {
     TImpedanceOutcome out;
@@ -69,7 +158,6 @@ TImpedanceOutcome ImpedanceAt(const TNetwork& net, long double hz, char sep)
         return out;
     }
     const int n = net.Ports;
-    const auto N = static_cast<size_t>(n);
     // The two measured points around hz (the same one at a measured point).
     const size_t hi = static_cast<size_t>(std::lower_bound(f.begin(), f.end(), hz) - f.begin());
     std::vector<TComplexL> m = net.Matrices[hi];
@@ -79,46 +167,26 @@ TImpedanceOutcome ImpedanceAt(const TNetwork& net, long double hz, char sep)
         for (size_t k = 0; k < m.size(); ++k)
             m[k] = net.Matrices[lo][k] + t * (net.Matrices[hi][k] - net.Matrices[lo][k]);
     }
-    auto none = [&out, hz, sep] {
-        out.Problem = TImpedanceProblem::NoImpedance;
-        out.English = QStringLiteral("no impedance at %1 MHz: the network is an open circuit there").arg(Mhz(hz));
-        out.Russian = QStringLiteral("на %1 МГц сопротивления нет: цепь там разомкнута").arg(Mhz(hz, sep));
-        out.Z.clear();
-        return out;
-    };
     switch (net.Parameter) {
     case TParameter::Z: out.Z = m; return out;
-    case TParameter::Y: out.Z = Inverse(m, n); return out.Z.empty() ? none() : out;
-    case TParameter::S: break;
-    }
-    const long double r = net.References.front();
-    if (std::any_of(net.References.begin(), net.References.end(), [r](long double x) { return x != r; })) {
-        out.Problem = TImpedanceProblem::UnequalReference;
-        out.English = QStringLiteral("the ports' reference resistances differ; only an equal one is supported");
-        out.Russian = QStringLiteral("опорные сопротивления портов различны; поддерживается только одинаковое");
-        return out;
-    }
-    // Z = R (I + S)(I - S)^-1.
-    std::vector<TComplexL> plus = m;
-    std::vector<TComplexL> minus(N * N);
-    for (size_t k = 0; k < N * N; ++k)
-        minus[k] = -m[k];
-    for (size_t i = 0; i < N; ++i) {
-        plus[i * N + i] += 1;
-        minus[i * N + i] += 1;
-    }
-    const std::vector<TComplexL> inv = Inverse(minus, n);
-    if (inv.empty())
-        return none();
-    out.Z.assign(N * N, 0);
-    for (size_t i = 0; i < N; ++i)
-        for (size_t j = 0; j < N; ++j) {
-            TComplexL sum = 0;
-            for (size_t k = 0; k < N; ++k)
-                sum += plus[i * N + k] * inv[k * N + j];
-            out.Z[i * N + j] = r * sum;
+    case TParameter::Y: out.Z = MeaningfulInverse(m, n); break;
+    case TParameter::S: {
+        const long double r = net.References.front();
+        if (std::any_of(net.References.begin(), net.References.end(), [r](long double x) { return x != r; })) {
+            out.Problem = TImpedanceProblem::UnequalReference;
+            out.English = QStringLiteral("the ports' reference resistances differ; only an equal one is supported");
+            out.Russian = QStringLiteral("опорные сопротивления портов различны; поддерживается только одинаковое");
+            return out;
         }
-    return out;
+        out.Z = ZOfS(m, n, r);
+        break;
+    }
+    }
+    // Values next to an open circuit can still pass double's range.
+    for (const TComplexL& z : out.Z)
+        if (!std::isfinite(static_cast<double>(z.real())) || !std::isfinite(static_cast<double>(z.imag())))
+            out.Z.clear();
+    return out.Z.empty() ? NoImpedance(n, hz, sep) : out;
 }
 
 } // namespace Duna::Touchstone

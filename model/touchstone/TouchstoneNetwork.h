@@ -44,20 +44,27 @@ enum class TProblem {
     BadKeyword,           // an unknown keyword, or a keyword's bad value
     MissingKeyword,
     NoPortCount,          // a 1.x file whose name does not end in .sNp
+    TooManyPorts,         // more than MostPorts
     NotANumber,
-    NotFinite,
+    NotFinite,            // inf, nan, or beyond double's range, read or converted
     WrongCount,           // a row with too many or too few numbers
     NotRising,
     MixedSeparators,      // decimal commas and points in one file
     NoData,
-    FrequencyCount,       // [Number of Frequencies] disagrees with the rows
+    FrequencyCount,       // [Number of Frequencies] disagrees with the rows,
+                          // or is more than the lines after it can hold
 };
 
 inline constexpr qint64 MaxFileBytes = 50LL * 1024 * 1024;
 
+// A port is an element of the array, and the program has four of them at
+// most: a file of more ports has no place anywhere in it.
+inline constexpr int MostPorts = 4;
+
 struct TReadOutcome {
     TProblem Problem = TProblem::None;
-    int Line = 0; // 1-based; 0 for the file as a whole
+    int Line = 0;   // 1-based; 0 for the file as a whole
+    int Column = 0; // 1-based, in bytes; 0 when the problem is not one field's
     QString English;
     QString Russian;
     std::optional<TNetwork> Network;
@@ -71,9 +78,10 @@ TReadOutcome ReadFile(const QString& path);
 // The same from bytes already read; name stands for the file's name.
 TReadOutcome ReadBytes(const QByteArray& bytes, const QString& name);
 
-// The one-line message of a problem: "<shownName>, line 7: <problem>" (or
-// without the line for the file as a whole); shownName is the file as the
-// caller shows it (the command line quotes it).
+// The one-line message of a problem: "<shownName>, line 7: <problem>", or
+// "<shownName>, line 7, column 12: <problem>" for one field's (a number),
+// or without the line for the file as a whole; shownName is the file as
+// the caller shows it (the command line quotes it).
 QString EnglishMessage(const TReadOutcome& outcome, const QString& shownName);
 QString RussianMessage(const TReadOutcome& outcome, const QString& shownName);
 

@@ -1,9 +1,17 @@
 #include "touchstone/TouchstoneNumbers.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace Duna::Touchstone::Detail {
+
+namespace {
+
+// The blanks QByteArray::trimmed and simplified take away.
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+} // namespace
 
 QList<TLine> SplitLines(const QByteArray& bytes)
 {
@@ -13,9 +21,12 @@ QList<TLine> SplitLines(const QByteArray& bytes)
         ++number;
         if (const qsizetype bang = text.indexOf('!'); bang >= 0)
             text.truncate(bang);
+        qsizetype lead = 0;
+        while (lead < text.size() && Blank(text[lead]))
+            ++lead;
         text = text.trimmed(); // also the '\r' of CRLF
         if (!text.isEmpty())
-            lines.push_back({number, text});
+            lines.push_back({number, text, static_cast<int>(lead) + 1});
     }
     return lines;
 }
@@ -33,7 +44,22 @@ int FirstBinaryLine(const QByteArray& bytes)
     return 0;
 }
 
-QList<QByteArray> Fields(const QByteArray& text) { return text.simplified().split(' '); }
+QList<TField> Fields(const TLine& line)
+{
+    QList<TField> fields;
+    const QByteArray& text = line.Text;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && Blank(text[i]))
+            ++i;
+        const qsizetype begin = i;
+        while (i < text.size() && !Blank(text[i]))
+            ++i;
+        if (i > begin)
+            fields.push_back({text.mid(begin, i - begin), line.Column + static_cast<int>(begin)});
+    }
+    return fields;
+}
 
 std::optional<long double> ParseNumber(QByteArray field, bool comma)
 {
@@ -59,5 +85,7 @@ std::optional<long double> ParseNumber(QByteArray field, bool comma)
         return std::nullopt;
     return value;
 }
+
+bool FiniteAsDouble(long double v) { return std::isfinite(static_cast<double>(v)); }
 
 } // namespace Duna::Touchstone::Detail

@@ -1,79 +1,17 @@
-#include "touchstone/TouchstoneNetwork.h"
-#include "touchstone/TouchstoneNumbers.h"
+#include "touchstone/TouchstoneReader.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
-
-#include <cmath>
-#include <numbers>
+#include <algorithm>
+#include <limits>
 
 namespace Duna::Touchstone {
 
 using namespace Detail;
 
-namespace {
-
-enum class TFormat { MA, DB, RI };
-enum class TMatrixFormat { Full, Lower, Upper };
-
-// Thrown inside the reader only, caught by ReadBytes: the first problem
-// ends the reading.
-struct TStop {
-    TProblem Problem;
-    int Line;
-    QString English;
-    QString Russian;
-};
-
-[[noreturn]] void Stop(TProblem p, int line, const QString& en, const QString& ru) { throw TStop{p, line, en, ru}; }
-
-QString Latin(const QByteArray& b) { return QString::fromLatin1(b.left(40)); }
-
-class TReader {
-public:
-    TReader(const QList<TLine>& lines, const QString& name) : m_lines(lines), m_name(name) {}
-    TNetwork Read();
-
-private:
-    void CheckSeparators();
-    void Option(const TLine& line);
-    void Keyword(const TLine& line);
-    void Data(const TLine& line);
-    void StartData(int line);
-    long double Number(const QByteArray& field, int line) const;
-    void FinishRow();
-    int Count(int line, const char* what, const QByteArray& value) const;
-
-    const QList<TLine>& m_lines;
-    QString m_name;
-    bool m_comma = false;
-    int m_version = 1;
-    bool m_option = false;
-    bool m_impliedOption = false; // 1.x data began without an option line
-    long double m_unit = 1e9L;
-    TFormat m_format = TFormat::MA;
-    long double m_r = 50;
-    bool m_haveR = false;
-    TNetwork m_net;
-    // Version 2.0 keywords.
-    std::optional<int> m_frequencyCount;
-    std::optional<bool> m_order12; // [Two-Port Data Order] 12_21
-    TMatrixFormat m_matrix = TMatrixFormat::Full;
-    int m_pendingReferences = 0;
-    bool m_inData = false;
-    bool m_inNoise = false;
-    bool m_ended = false;
-    bool m_sawKeyword = false;
-    // The row being read.
-    std::vector<long double> m_row;
-    int m_rowLine = 0;
-    int m_rowSize = 0;
-};
-
 TNetwork TReader::Read()
 {
     CheckSeparators();
+    auto isData = [](const TLine& line) { return !line.Text.startsWith('#') && !line.Text.startsWith('['); };
+    m_dataLinesLeft = static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(), isData));
     for (const TLine& line : m_lines) {
         if (m_ended)
             break;
@@ -81,8 +19,10 @@ TNetwork TReader::Read()
             Option(line);
         else if (line.Text.startsWith('['))
             Keyword(line);
-        else
+        else {
+            --m_dataLinesLeft;
             Data(line);
+        }
     }
     const int last = m_lines.isEmpty() ? 0 : m_lines.last().Number;
     if (!m_row.empty())
@@ -111,18 +51,20 @@ void TReader::CheckSeparators()
     int pointLine = 0;
     int commaLine = 0;
     for (const TLine& line : m_lines) {
-        QByteArray text = line.Text;
-        if (text.startsWith('[')) {
-            const QByteArray key = text.left(text.indexOf(']') + 1).toLower();
+        TLine rest = line;
+        if (line.Text.startsWith('[')) {
+            const QByteArray key = line.Text.left(line.Text.indexOf(']') + 1).toLower();
             if (key.startsWith("[version"))
                 continue;
-            text = text.mid(key.size());
+            rest.Text = line.Text.mid(key.size());
+            rest.Column += static_cast<int>(key.size());
         }
-        for (const QByteArray& f : Fields(text)) {
+        for (const TField& field : Fields(rest)) {
+            const QByteArray& f = field.Text;
             if (f.count(',') > 1)
-                Stop(TProblem::MixedSeparators, line.Number,
-                     QStringLiteral("commas between fields (\"%1\"): separate the numbers with blanks").arg(Latin(f)),
-                     QStringLiteral("запятые между полями (\"%1\"): числа разделяют пробелами").arg(Latin(f)));
+                StopAt(TProblem::MixedSeparators, line.Number, field,
+                       QStringLiteral("commas between fields (\"%1\"): separate the numbers with blanks").arg(Latin(f)),
+                       QStringLiteral("запятые между полями (\"%1\"): числа разделяют пробелами").arg(Latin(f)));
             if (f.contains('.') && !pointLine)
                 pointLine = line.Number;
             if (f.contains(',') && !commaLine)
@@ -146,11 +88,9 @@ void TReader::Option(const TLine& line)
         Stop(TProblem::BadOption, line.Number, QStringLiteral("the option line (# ...) comes after the data"),
              QStringLiteral("строка параметров (# ...) стоит после данных"));
     m_option = true;
-    const QList<QByteArray> fields = Fields(line.Text.mid(1).trimmed());
+    const QList<TField> fields = Fields({line.Number, line.Text.mid(1), line.Column + 1});
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const QByteArray f = fields[i].toUpper();
-        if (f.isEmpty())
-            continue;
+        const QByteArray f = fields[i].Text.toUpper();
         if (f == "HZ" || f == "KHZ" || f == "MHZ" || f == "GHZ")
             m_unit = f == "HZ" ? 1 : f == "KHZ" ? 1e3L : f == "MHZ" ? 1e6L : 1e9L;
         else if (f == "S")
@@ -176,20 +116,39 @@ void TReader::Option(const TLine& line)
             m_haveR = true;
         } else
             Stop(TProblem::BadOption, line.Number,
-                 QStringLiteral("unknown word \"%1\" in the option line").arg(Latin(fields[i])),
-                 QStringLiteral("неизвестное слово \"%1\" в строке параметров").arg(Latin(fields[i])));
+                 QStringLiteral("unknown word \"%1\" in the option line").arg(Latin(fields[i].Text)),
+                 QStringLiteral("неизвестное слово \"%1\" в строке параметров").arg(Latin(fields[i].Text)));
     }
 }
 
+// A count keyword's value: a whole number of 1 or more. A count beyond any
+// int comes back as the largest, for the caller's bound to refuse.
 int TReader::Count(int line, const char* what, const QByteArray& value) const
 {
+    const QLatin1String key(what);
+    const bool sign = value.startsWith('+') || value.startsWith('-');
+    const QByteArray digits = value.mid(sign ? 1 : 0);
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        Stop(TProblem::BadKeyword, line, QStringLiteral("%1 \"%2\" is not a whole number").arg(key, Latin(value)),
+             QStringLiteral("%1 \"%2\" — не целое число").arg(key, Latin(value)));
+    if (value.startsWith('-') || digits.count('0') == digits.size())
+        Stop(TProblem::BadKeyword, line, QStringLiteral("%1 \"%2\": at least 1 is needed").arg(key, Latin(value)),
+             QStringLiteral("%1 \"%2\": нужно не меньше 1").arg(key, Latin(value)));
     bool ok = false;
-    const int n = value.trimmed().toInt(&ok);
-    if (!ok || n < 1 || n > 1000)
-        Stop(TProblem::BadKeyword, line,
-             QStringLiteral("%1 \"%2\" is not a count").arg(QLatin1String(what), Latin(value)),
-             QStringLiteral("%1 \"%2\" — не число").arg(QLatin1String(what), Latin(value)));
-    return n;
+    const int n = digits.toInt(&ok);
+    return ok ? n : std::numeric_limits<int>::max();
+}
+
+// ports, from [Number of Ports] or a 1.x file's name, whose words the two
+// texts are.
+void TReader::TakePortCount(int ports, int line, const QString& english, const QString& russian)
+{
+    if (ports > MostPorts)
+        Stop(TProblem::TooManyPorts, line,
+             english + QStringLiteral(": files of up to %1 ports are read (one port for each element)").arg(MostPorts),
+             russian +
+                 QStringLiteral(": читаются файлы не больше чем на %1 порта (по порту на элемент)").arg(MostPorts));
+    m_net.Ports = ports;
 }
 
 void TReader::Keyword(const TLine& line)
@@ -223,7 +182,9 @@ void TReader::Keyword(const TLine& line)
         Stop(TProblem::BadKeyword, line.Number, QStringLiteral("keyword %1 inside the network data").arg(Latin(key)),
              QStringLiteral("ключевое слово %1 внутри данных цепи").arg(Latin(key)));
     if (key == "[number of ports]") {
-        m_net.Ports = Count(line.Number, "[Number of Ports]", value);
+        const int n = Count(line.Number, "[Number of Ports]", value);
+        TakePortCount(n, line.Number, QStringLiteral("[Number of Ports] is %1").arg(Latin(value)),
+                      QStringLiteral("[Number of Ports] равно %1").arg(Latin(value)));
     } else if (key == "[two-port data order]") {
         if (lower != "12_21" && lower != "21_12")
             Stop(TProblem::BadKeyword, line.Number,
@@ -232,6 +193,8 @@ void TReader::Keyword(const TLine& line)
         m_order12 = lower == "12_21";
     } else if (key == "[number of frequencies]") {
         m_frequencyCount = Count(line.Number, "[Number of Frequencies]", value);
+        m_frequencyCountLine = line.Number;
+        m_frequencyCountText = value;
     } else if (key == "[number of noise frequencies]") {
         Count(line.Number, "[Number of Noise Frequencies]", value);
     } else if (key == "[reference]") {
@@ -241,7 +204,7 @@ void TReader::Keyword(const TLine& line)
         m_net.References.clear();
         m_pendingReferences = m_net.Ports;
         if (!value.isEmpty())
-            Data({line.Number, value});
+            Data({line.Number, line.Text.mid(close + 1), line.Column + static_cast<int>(close) + 1});
     } else if (key == "[matrix format]") {
         if (lower != "full" && lower != "lower" && lower != "upper")
             Stop(TProblem::BadKeyword, line.Number,
@@ -257,7 +220,13 @@ void TReader::Keyword(const TLine& line)
         StartData(line.Number);
     } else if (key == "[noise data]") {
         if (!m_row.empty())
-            FinishRow();
+            Stop(TProblem::WrongCount, m_rowLine,
+                 QStringLiteral("the network data ends inside a row: %1 numbers of %2")
+                     .arg(m_row.size())
+                     .arg(m_rowSize),
+                 QStringLiteral("данные цепи обрываются внутри строки: чисел %1 из %2")
+                     .arg(m_row.size())
+                     .arg(m_rowSize));
         m_inData = false;
         m_inNoise = true;
     } else if (key == "[end]") {
@@ -267,164 +236,6 @@ void TReader::Keyword(const TLine& line)
              QStringLiteral("неизвестное ключевое слово %1").arg(Latin(key)));
     }
 }
-
-void TReader::StartData(int line)
-{
-    if (m_pendingReferences > 0)
-        Stop(TProblem::WrongCount, line, QStringLiteral("[Reference] needs %1 values").arg(m_net.Ports),
-             QStringLiteral("в [Reference] нужно значений: %1").arg(m_net.Ports));
-    if (!m_option)
-        Stop(TProblem::MissingOption, line, QStringLiteral("no option line (# ...) before the data"),
-             QStringLiteral("нет строки параметров (# ...) перед данными"));
-    if (m_version == 2) {
-        if (m_net.Ports < 1)
-            Stop(TProblem::MissingKeyword, line, QStringLiteral("no [Number of Ports]"),
-                 QStringLiteral("нет [Number of Ports]"));
-        if (m_net.Ports == 2 && !m_order12)
-            Stop(TProblem::MissingKeyword, line, QStringLiteral("no [Two-Port Data Order]"),
-                 QStringLiteral("нет [Two-Port Data Order]"));
-        if (!m_frequencyCount)
-            Stop(TProblem::MissingKeyword, line, QStringLiteral("no [Number of Frequencies]"),
-                 QStringLiteral("нет [Number of Frequencies]"));
-    }
-    if (m_version == 1 || m_net.References.empty())
-        m_net.References.assign(static_cast<size_t>(m_net.Ports), m_r);
-    const int n = m_net.Ports;
-    const int pairs = m_matrix == TMatrixFormat::Full ? n * n : n * (n + 1) / 2;
-    m_rowSize = 1 + 2 * pairs;
-    m_inData = true;
-}
-
-long double TReader::Number(const QByteArray& field, int line) const
-{
-    const std::optional<long double> v = ParseNumber(field, m_comma);
-    if (!v)
-        Stop(TProblem::NotANumber, line, QStringLiteral("\"%1\" is not a number").arg(Latin(field)),
-             QStringLiteral("\"%1\" — не число").arg(Latin(field)));
-    if (!std::isfinite(*v))
-        Stop(TProblem::NotFinite, line, QStringLiteral("\"%1\" is not a finite number").arg(Latin(field)),
-             QStringLiteral("\"%1\" — не конечное число").arg(Latin(field)));
-    return *v;
-}
-
-void TReader::Data(const TLine& line)
-{
-    std::vector<long double> values;
-    for (const QByteArray& f : Fields(line.Text))
-        values.push_back(Number(f, line.Number));
-    if (m_pendingReferences > 0) {
-        for (const long double r : values) {
-            if (m_pendingReferences == 0)
-                Stop(TProblem::WrongCount, line.Number,
-                     QStringLiteral("[Reference] holds more than %1 values").arg(m_net.Ports),
-                     QStringLiteral("в [Reference] значений больше, чем %1").arg(m_net.Ports));
-            if (!(r > 0))
-                Stop(TProblem::BadKeyword, line.Number, QStringLiteral("a reference resistance must be above 0"),
-                     QStringLiteral("опорное сопротивление должно быть больше 0"));
-            m_net.References.push_back(r);
-            --m_pendingReferences;
-        }
-        return;
-    }
-    if (m_inNoise) {
-        // Noise parameters: no impedance is made of them, but a 1.x row of
-        // them still has its five numbers.
-        if (m_version == 1 && values.size() != 5)
-            Stop(TProblem::WrongCount, line.Number,
-                 QStringLiteral("expected 5 numbers of noise data, found %1").arg(values.size()),
-                 QStringLiteral("ожидалось чисел шумовых данных: 5, найдено: %1").arg(values.size()));
-        return;
-    }
-    if (m_version == 2 && !m_inData)
-        Stop(TProblem::MissingKeyword, line.Number, QStringLiteral("data before [Network Data]"),
-             QStringLiteral("данные до [Network Data]"));
-    if (m_version == 1 && !m_inData) {
-        static const QRegularExpression suffix(QStringLiteral("\\.s(\\d{1,3})p$"),
-                                               QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpressionMatch m = suffix.match(m_name);
-        if (!m.hasMatch() || m.captured(1).toInt() < 1)
-            Stop(TProblem::NoPortCount, line.Number,
-                 QStringLiteral("the name does not end in .s1p, .s2p, ...: the port count is unknown"),
-                 QStringLiteral("имя файла не оканчивается на .s1p, .s2p, ...: число портов неизвестно"));
-        m_net.Ports = m.captured(1).toInt();
-        m_frequencyCount.reset();
-        if (!m_option)
-            m_impliedOption = true; // a missing option line means the defaults in 1.x
-        m_option = true;
-        StartData(line.Number);
-    }
-    // A 1.x two-port's noise block follows its network data and starts at a
-    // frequency no higher than the last one; its rows have five numbers.
-    const bool twoPortV1 = m_version == 1 && m_net.Ports == 2;
-    if (m_row.empty() && !m_net.Frequencies.empty() && values.front() * m_unit <= m_net.Frequencies.back()) {
-        if (twoPortV1 && values.size() == 5) {
-            m_inNoise = true;
-            return;
-        }
-        Stop(TProblem::NotRising, line.Number,
-             QStringLiteral("frequency %1 does not rise above the line before")
-                 .arg(static_cast<double>(values.front()), 0, 'g', 12),
-             QStringLiteral("частота %1 не больше предыдущей").arg(static_cast<double>(values.front()), 0, 'g', 12));
-    }
-    if (m_row.empty())
-        m_rowLine = line.Number;
-    // 1.x one- and two-ports write a row on one line; larger ones and 2.0
-    // files continue it over lines, but a line never holds two rows.
-    const bool oneLine = m_version == 1 && m_net.Ports <= 2;
-    const size_t room = static_cast<size_t>(m_rowSize) - m_row.size();
-    if (values.size() > room || (oneLine && values.size() < room))
-        Stop(TProblem::WrongCount, line.Number,
-             QStringLiteral("expected %1 numbers, found %2").arg(room).arg(values.size()),
-             QStringLiteral("ожидалось чисел: %1, найдено: %2").arg(room).arg(values.size()));
-    m_row.insert(m_row.end(), values.begin(), values.end());
-    if (m_row.size() == static_cast<size_t>(m_rowSize))
-        FinishRow();
-}
-
-void TReader::FinishRow()
-{
-    const int n = m_net.Ports;
-    const long double degree = std::numbers::pi_v<long double> / 180;
-    std::vector<TComplexL> pairs;
-    for (size_t i = 1; i + 1 < m_row.size(); i += 2) {
-        const long double a = m_row[i];
-        const long double b = m_row[i + 1];
-        switch (m_format) {
-        case TFormat::RI: pairs.emplace_back(a, b); break;
-        case TFormat::MA: pairs.push_back(std::polar(a, b * degree)); break;
-        case TFormat::DB: pairs.push_back(std::polar(std::pow(10.0L, a / 20), b * degree)); break;
-        }
-    }
-    std::vector<TComplexL> m(static_cast<size_t>(n * n));
-    auto at = [&m, n](int r, int c) -> TComplexL& { return m[static_cast<size_t>(r * n + c)]; };
-    if (n == 2 && m_matrix == TMatrixFormat::Full && (m_version == 1 || !*m_order12)) {
-        // 1.x and 2.0's 21_12: S11 S21 S12 S22.
-        at(0, 0) = pairs[0];
-        at(1, 0) = pairs[1];
-        at(0, 1) = pairs[2];
-        at(1, 1) = pairs[3];
-    } else {
-        size_t k = 0;
-        for (int r = 0; r < n; ++r) {
-            const int from = m_matrix == TMatrixFormat::Upper ? r : 0;
-            const int to = m_matrix == TMatrixFormat::Lower ? r : n - 1;
-            for (int c = from; c <= to; ++c) {
-                at(r, c) = pairs[k++];
-                if (m_matrix != TMatrixFormat::Full)
-                    at(c, r) = at(r, c); // a half matrix stands for a symmetric one
-            }
-        }
-    }
-    // 1.x writes Z and Y normalised to R.
-    if (m_version == 1 && m_net.Parameter != TParameter::S)
-        for (TComplexL& v : m)
-            v = m_net.Parameter == TParameter::Z ? v * m_r : v / m_r;
-    m_net.Frequencies.push_back(m_row.front() * m_unit);
-    m_net.Matrices.push_back(std::move(m));
-    m_row.clear();
-}
-
-} // namespace
 
 TReadOutcome ReadBytes(const QByteArray& bytes, const QString& name)
 {
@@ -441,59 +252,12 @@ TReadOutcome ReadBytes(const QByteArray& bytes, const QString& name)
     } catch (const TStop& s) {
         out.Problem = s.Problem;
         out.Line = s.Line;
+        out.Column = s.Column;
         out.English = s.English;
         out.Russian = s.Russian;
         out.Network.reset();
     }
     return out;
-}
-
-TReadOutcome ReadFile(const QString& path)
-{
-    const QFileInfo info(path);
-    TReadOutcome out;
-    if (info.isDir()) {
-        out.Problem = TProblem::Directory;
-        out.English = QStringLiteral("a folder, not a file");
-        out.Russian = QStringLiteral("это папка, а не файл");
-        return out;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.Problem = TProblem::Unreadable;
-        out.English = QStringLiteral("cannot be read: ") + file.errorString();
-        out.Russian = QStringLiteral("не удаётся прочитать: ") + file.errorString();
-        return out;
-    }
-    // Read one byte past the limit, so a file that grows meanwhile is caught too.
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
-    if (bytes.size() > MaxFileBytes) {
-        out.Problem = TProblem::TooLarge;
-        out.English = QStringLiteral("larger than 50 MiB");
-        out.Russian = QStringLiteral("файл больше 50 МиБ");
-        return out;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        out.Problem = TProblem::Unreadable;
-        out.English = QStringLiteral("cannot be read: ") + file.errorString();
-        out.Russian = QStringLiteral("не удаётся прочитать: ") + file.errorString();
-        return out;
-    }
-    return ReadBytes(bytes, info.fileName());
-}
-
-QString EnglishMessage(const TReadOutcome& outcome, const QString& shownName)
-{
-    if (outcome.Line > 0)
-        return QStringLiteral("%1, line %2: %3").arg(shownName).arg(outcome.Line).arg(outcome.English);
-    return QStringLiteral("%1: %2").arg(shownName, outcome.English);
-}
-
-QString RussianMessage(const TReadOutcome& outcome, const QString& shownName)
-{
-    if (outcome.Line > 0)
-        return QStringLiteral("%1, строка %2: %3").arg(shownName).arg(outcome.Line).arg(outcome.Russian);
-    return QStringLiteral("%1: %2").arg(shownName, outcome.Russian);
 }
 
 } // namespace Duna::Touchstone

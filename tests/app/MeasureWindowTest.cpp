@@ -166,6 +166,38 @@ TEST_P(MeasureWindowTest, TwoPortFillsTheImpedanceWindowInTheConfirmedOrder)
     EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('\n').toStdString();
 }
 
+// A series 1 ohm resistor measured as a two-port has no impedance matrix:
+// the dialog says so and "Вставить" puts nothing anywhere, even when
+// pressed.
+TEST_P(MeasureWindowTest, NearlySingularTwoPortInsertsNothing)
+{
+    SetFrequency(N("7.1"));
+    TypeRow(1, "1", "0", "50", "0");
+    TypeRow(2, "1", "-90", "50", "0");
+    form->DriveImpedances->trigger();
+    QCoreApplication::processEvents();
+    auto* w = form->findChild<TDriveWindow*>();
+    ASSERT_NE(w, nullptr);
+    ui.OpenAnswers.push_back(File("series.s2p", SParameterFile(7.1, SeriesElementS(1))));
+    Click(w->MeasureButton);
+    QCoreApplication::processEvents();
+    TMeasureDialog* d = Dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->ImpedanceLabel->text(),
+              "series.s2p: " + N("на 7.1 МГц конечного сопротивления нет: у последовательного элемента нет "
+                                 "матрицы сопротивлений; измерьте каждый элемент отдельно, одним портом"));
+    EXPECT_FALSE(d->InsertButton->isEnabled());
+    const TSideSettings before = form->SideSettings();
+    d->InsertButton->setEnabled(true); // pressed anyway: Insert works the value out again
+    Click(d->InsertButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->SideSettings() == before);
+    EXPECT_EQ(w->SelfR(1)->text(), before.Drive.Self[1].R);
+    EXPECT_EQ(w->MutualX(1, 2)->text(), before.Drive.MutualOf(1, 2).X);
+    EXPECT_EQ(Dialog(), d);
+    EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSeparators, MeasureWindowTest, ::testing::Values('.', ','));
 
 struct BadImport {
@@ -179,7 +211,12 @@ struct BadImport {
 const BadImport BadImports[] = {
     {"truncated line", "bad.s1p", "# Hz S RI R 50\n7000000 -0.2\n", true,
      "bad.s1p, строка 2: ожидалось чисел: 3, найдено: 2"},
-    {"text for a number", "bad.s1p", "# Hz S RI R 50\n7000000 x 0\n", false, "bad.s1p, строка 2: \"x\" — не число"},
+    {"text for a number", "bad.s1p", "# Hz S RI R 50\n7000000 x 0\n", false,
+     "bad.s1p, строка 2, столбец 9: \"x\" — не число"},
+    {"a value that overflows", "huge.s1p", "# MHz S RI R 50\n7.1 1e999 -0.3\n", true,
+     "huge.s1p, строка 2, столбец 5: \"1e999\" — не конечное число"},
+    {"infinity as the frequency", "inf.s2p", "# MHz S RI R 50\n-Infinity 0 0 0 0 0 0 0 0\n", false,
+     "inf.s2p, строка 2, столбец 1: \"-Infinity\" — не конечное число"},
     {"H parameters", "h.s2p", "# MHz H MA R 50\n", false,
      "h.s2p, строка 1: параметры H не поддерживаются (только S, Y и Z)"},
     {"empty", "e.s1p", "", true, "e.s1p: файл пуст"},
@@ -189,7 +226,10 @@ const BadImport BadImports[] = {
     {"five ports for the impedance window", "five.s5p",
      "# GHz Z RI R 1\n1 1 0 0 0 0 0 0 0\n0 0\n0 0 1 0 0 0 0 0\n0 0\n0 0 0 0 1 0 0 0\n0 0\n"
      "0 0 0 0 0 0 1 0\n0 0\n0 0 0 0 0 0 0 0\n1 0\n",
-     false, "five.s5p: в файле портов: 5; окно сопротивлений элементов принимает не больше 4"},
+     false,
+     "five.s5p, строка 2: по имени файла портов 5: читаются файлы не больше чем на 4 порта (по порту на элемент)"},
+    {"five ports in 2.0", "five.s2p", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 5\n", false,
+     "five.s2p, строка 3: [Number of Ports] равно 5: читаются файлы не больше чем на 4 порта (по порту на элемент)"},
 };
 
 class MeasureBadFileTest : public FormFixture {

@@ -92,6 +92,9 @@ TEST_F(TouchstoneCli, BadInputIsOneLineAndStatus2)
     const QString cut = Write("cut.s1p", "# Hz S RI R 50\n7000000 -0.2\n");
     const QString open = Write("open.s1p", "# MHz S RI R 50\n7 1 0\n");
     const QString odd = Write("new\nline.s1p", OnePort + "7100000 0 0\n");
+    const QString huge = Write("huge.s1p", "# MHz S RI R 50\n7.1 1e999 -0.3\n");
+    const QString series = Write("series.s2p", SParameterFile(7.1, SeriesElementS(1)));
+    const QString five = Write("five.s2p", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 5\n");
     const std::string q = "orvet-duna-cli: touchstone file '";
     struct Case {
         const char* name;
@@ -105,6 +108,18 @@ TEST_F(TouchstoneCli, BadInputIsOneLineAndStatus2)
         {"open circuit",
          {open, "--freq", "7"},
          q + open.toStdString() + "': no impedance at 7 MHz: the network is an open circuit there\n"},
+        {"a value that overflows",
+         {huge, "--freq", "7.1"},
+         q + huge.toStdString() + "', line 2, column 5: \"1e999\" is not a finite number\n"},
+        {"a series element",
+         {series, "--freq", "7.1"},
+         q + series.toStdString() +
+             "': no finite impedance at 7.1 MHz: a series element has no impedance matrix; measure each element as "
+             "a one-port\n"},
+        {"five ports",
+         {five, "--freq", "7.1"},
+         q + five.toStdString() +
+             "', line 3: [Number of Ports] is 5: files of up to 4 ports are read (one port for each element)\n"},
         {"a folder", {m_dir.path(), "--freq", "7"}, q + m_dir.path().toStdString() + "': a folder, not a file\n"},
         {"a name with a line break, frequencies falling",
          {odd, "--freq", "7"},
@@ -133,6 +148,21 @@ TEST_F(TouchstoneCli, BadInputIsOneLineAndStatus2)
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, c.err);
     }
+}
+
+// Analysers save 1001, 1601 or 10001 points; a version 2.0 file of them
+// prints what its 1.1 twin does.
+TEST_F(TouchstoneCli, LongVersion2SweepPrintsAsIts1xTwin)
+{
+    const QString v1 = Write("v1.s1p", SweepFile(1, 1001, false));
+    const QString v2 = Write("v2.s1p", SweepFile(1, 1001, true));
+    const CliRun one = Run(v1, "--freq 5.555 --separator .");
+    const CliRun two = Run(v2, "--freq 5.555 --separator .");
+    EXPECT_EQ(two.status, 0);
+    EXPECT_EQ(two.err, "");
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(two.out, one.out);
+    EXPECT_NE(two.out.find("port"), std::string::npos);
 }
 
 TEST_F(TouchstoneCli, HelpHasItsOwnOptionsOnly)

@@ -273,6 +273,10 @@ const BadCase Bad[] = {
     {"keyword in a 1.x file", "a.s1p", "# MHz\n[Number of Ports] 1\n", TProblem::BadKeyword, 2},
     {"bad port count", "a.s1p", "[Version] 2.0\n[Number of Ports] two\n", TProblem::BadKeyword, 2},
     {"too many references", "a.s1p", V2 + "[Reference] 50 50\n", TProblem::WrongCount, 5},
+    {"2.0 row cut short by [Noise Data]", "a.s2p",
+     "[Version] 2.0\n# GHz Z RI\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Number of Frequencies] 1\n"
+     "[Network Data]\n1 11 0\n[Noise Data]\n1 2 3 4 5\n",
+     TProblem::WrongCount, 7},
 };
 
 TEST(TouchstoneTest, MalformedFiles)
