@@ -4,21 +4,17 @@
 #include "DunamainXP.h"
 #include "design/DesignWindow.h"
 #include "install/InstallPaths.h"
-#include "QtTranslations.h"
 
 #include <QApplication>
-#include <QLocale>
-#include <QStyleFactory>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
     Platform::KeepPixelLayout();
     QApplication app(argc, argv);
-    Platform::InstallQtTranslations(QLocale::system()); // Qt's own dialogs and buttons
+    Platform::SetUpApplication();
     QApplication::setWindowIcon(Duna::ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("orvet-duna")); // matches the installed desktop entry
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("ORVET-DUNA"));
     QApplication::setApplicationDisplayName(QString());
     Duna::SetApplicationHelpFile(Duna::Install::HelpFilePath(QCoreApplication::applicationDirPath()));

@@ -1,8 +1,10 @@
 #include "Application.h"
 
+#include "QtTranslations.h"
 #include "Ui.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include <cmath>
@@ -37,6 +39,12 @@ void KeepPixelLayout()
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qputenv("QT_FONT_DPI", "96");
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+}
+
+void SetUpApplication()
+{
+    InstallRussianQtTranslations(); // the context menus, standard buttons and dialogs
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 void ShowMessage(const QString& text) { Ui().MessageBox(QApplication::activeWindow(), text); }

@@ -22,6 +22,12 @@ void KeepPixelLayout();
 // Whether text is a scale factor Qt can apply: a finite number above zero.
 bool IsScaleFactor(const QByteArray& text);
 
+// The rest of the start-up, once the application object exists: Qt's own
+// texts in Russian and the program's style. The program and the widget
+// tests start through this one function, so the tests see what the user
+// sees.
+void SetUpApplication();
+
 // A message box captioned with the application title. A carriage return
 // alone breaks a line.
 void ShowMessage(const QString& text);

@@ -19,4 +19,9 @@ QTranslator* InstallQtTranslations(const QLocale& locale)
     return translator;
 }
 
+QTranslator* InstallRussianQtTranslations()
+{
+    return InstallQtTranslations(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
 } // namespace Platform

@@ -96,6 +96,15 @@ public:
         box.exec();
     }
 
+    bool Question(QWidget* parent, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Question, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        ModalScope modal;
+        return box.exec() == QMessageBox::Yes;
+    }
+
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override
     {
         ModalScope modal;

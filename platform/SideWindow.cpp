@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "SidePlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
@@ -131,6 +132,32 @@ void GrowToTable(QWidget* window)
         window->move(frame.topLeft());
 }
 
+void ClearDefaults(QWidget* window)
+{
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (b->window() != window)
+            continue; // a dialog of its own (a message box) keeps its default
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+// Clears the default buttons each time the window is shown: after its
+// buttons (a button box among them) have been shown and before a dialog
+// picks a default of its own.
+class TNoDefaultButton : public QObject {
+public:
+    explicit TNoDefaultButton(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && watched == parent())
+            ClearDefaults(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 void GrowLater(QWidget* window)
 {
     TTableFit* fit = FitOf(window);
@@ -149,8 +176,15 @@ void GrowLater(QWidget* window)
 
 } // namespace
 
+void NoDefaultButton(QWidget* window)
+{
+    ClearDefaults(window);
+    new TNoDefaultButton(window);
+}
+
 void MakeSideWindow(QWidget* window, QTableView* table, int tableRows)
 {
+    NoDefaultButton(window);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, window, [window] { RunHandler([window] { window->close(); }); });

@@ -20,6 +20,10 @@ public:
     virtual ~IPlatformUi() = default;
     // Modal, one OK button, captioned with the application title.
     virtual void MessageBox(QWidget* parent, const QString& text) = 0;
+    // Modal, a question with the buttons Yes and No, captioned with the
+    // application title; No is the default and Escape answers No. True for
+    // Yes.
+    virtual bool Question(QWidget* parent, const QString& text) = 0;
     // Modal colour picker opened at initial. Returns the colour chosen, or
     // nothing when the user cancelled.
     virtual std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) = 0;

@@ -193,7 +193,6 @@ void TDriveWindow::CreateControls()
     ComputeButton = new Platform::TButton(QStringLiteral("Рассчитать"), this);
     TransferButton = new Platform::TButton(QStringLiteral("Перенести в таблицу"), this);
     CloseButton = new Platform::TButton(QStringLiteral("Закрыть"), this);
-    ComputeButton->setDefault(true);
     ComputeButton->OnClick = [this](QObject* s) { ComputeClick(s); };
     TransferButton->OnClick = [this](QObject* s) { TransferClick(s); };
     CloseButton->OnClick = [this](QObject*) { close(); };

@@ -105,7 +105,13 @@ void TGeometryWindow::SettingsChanged()
         ShowPattern();
 }
 
-void TGeometryWindow::DesignOpened() { ShowSettings(); }
+void TGeometryWindow::DesignOpened()
+{
+    // The last preset and the way back belong to the design that was open.
+    m_presets.Forget();
+    UndoButton->setEnabled(false);
+    ShowSettings();
+}
 
 QLineEdit* TGeometryWindow::NewInput(std::function<QString&(Design::TGeometrySettings&)> text)
 {
@@ -191,17 +197,7 @@ void TGeometryWindow::CreateControls()
     }
     left->addLayout(grid);
 
-    auto* presets = new QHBoxLayout;
-    PairButton = new Platform::TButton(QStringLiteral("Два, λ/4"), this);
-    InLineButton = new Platform::TButton(QStringLiteral("Три в линию, λ/4"), this);
-    FourSquareButton = new Platform::TButton(QStringLiteral("Квадрат со стороной λ/4"), this);
-    PairButton->OnClick = [this](QObject*) { PresetClick(TPreset::Pair); };
-    InLineButton->OnClick = [this](QObject*) { PresetClick(TPreset::InLine); };
-    FourSquareButton->OnClick = [this](QObject*) { PresetClick(TPreset::FourSquare); };
-    presets->addWidget(PairButton);
-    presets->addWidget(InLineButton);
-    presets->addWidget(FourSquareButton);
-    left->addLayout(presets);
+    left->addLayout(CreatePresetButtons());
 
     // The top view and, beside it, the impedances it gives.
     auto* view = new QHBoxLayout;
@@ -316,8 +312,11 @@ void TGeometryWindow::UnitSwitched(bool wavelengths)
     Design::TGeometrySettings g = m_form.SideSettings().Geometry;
     const char sep = Platform::DecimalSeparator();
     const TLayoutReading reading = ReadLayout(g, m_form.SideSettings().CutList.Frequency, sep);
+    const Design::TGeometrySettings before = g;
     g.InWavelengths = wavelengths;
-    if (reading.Ok() || (reading.Faults.size() == 1 && reading.Faults[0].Fault == TFault::SamePlace)) {
+    const bool converted =
+        reading.Ok() || (reading.Faults.size() == 1 && reading.Faults[0].Fault == TFault::SamePlace);
+    if (converted) {
         const double lambda = reading.Layout.Wavelength();
         for (int r = 1; r <= ElementCount(g); ++r) {
             const Array::TElement& e = reading.Layout.Elements[r - 1];
@@ -325,21 +324,9 @@ void TGeometryWindow::UnitSwitched(bool wavelengths)
             g.Elements[r].X = ImpedanceText(e.X * k, sep);
             g.Elements[r].Y = ImpedanceText(e.Y * k, sep);
         }
+        m_presets.Reworded(before, g); // the same places: still the preset's
     }
     Store(g);
-    ShowSettings();
-}
-
-void TGeometryWindow::PresetClick(TPreset preset)
-{
-    TFaults faults;
-    const auto g = WithPreset(m_form.SideSettings().Geometry, preset, m_form.SideSettings().CutList.Frequency,
-                              Platform::DecimalSeparator(), faults);
-    if (!g) {
-        Status->setText(faults.empty() ? QString() : FaultTextRu(faults.front()));
-        return;
-    }
-    Store(*g);
     ShowSettings();
 }
 

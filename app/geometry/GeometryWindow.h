@@ -8,6 +8,7 @@
 #include "SideWindows.h"
 #include "geometry/ArrayGeometry.h"
 #include "geometry/PatternPlot.h"
+#include "geometry/PresetHistory.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -19,6 +20,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -77,6 +79,9 @@ public:
     Platform::TButton* PairButton = nullptr;
     Platform::TButton* InLineButton = nullptr;
     Platform::TButton* FourSquareButton = nullptr;
+    // Back to the layout before the last preset; also Ctrl+Z outside the
+    // edit boxes (in a box Ctrl+Z takes back the box's typing).
+    Platform::TButton* UndoButton = nullptr;
     Platform::TButton* TransferButton = nullptr;
     Platform::TButton* PngButton = nullptr;
     Platform::TButton* SvgButton = nullptr;
@@ -111,7 +116,9 @@ private:
     void Store(const Design::TGeometrySettings& g);
     void ShowSettings();
     void UnitSwitched(bool wavelengths);
-    void PresetClick(Geometry::TPreset preset);
+    QHBoxLayout* CreatePresetButtons(); // GeometryPresets.cpp
+    void PresetClick(Geometry::TPreset preset, const QString& name);
+    void UndoClick();
     void TransferClick();
     void ExportClick(bool svg);
     Geometry::TPatternInputs Inputs() const;
@@ -126,6 +133,7 @@ private:
     QString m_shownFrequency;
     std::array<TRowEdits, RowCount + 1> m_rows{};
     bool m_showing = false;
+    Geometry::TPresetHistory m_presets;
     Geometry::TImpedances m_impedances;
     Geometry::TPatternResult m_pattern;
     std::optional<Geometry::TFedDrive> m_actual;

@@ -2,6 +2,7 @@
 
 #include "DunamainXP.h"
 #include "Application.h"
+#include "SideWindow.h"
 #include "Ui.h"
 #include "measure/MeasurePlot.h"
 #include "numbers/NumberText.h"
@@ -98,6 +99,9 @@ TMeasureDialog::TMeasureDialog(TForm1& form, QWidget* parent, TImportTarget targ
     connect(InsertButton, &QPushButton::clicked, this, [this] { Platform::RunHandler([this] { Insert(); }); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     top->addWidget(buttons);
+    // Enter in the frequency box only ends the typing: "Вставить" writes
+    // over the row's values and is pressed on purpose.
+    Platform::NoDefaultButton(this);
     connect(FrequencyEdit, &QLineEdit::textChanged, this, [this] { Platform::RunHandler([this] { Refresh(); }); });
     Refresh();
 }

@@ -1,6 +1,9 @@
 #include "SolutionsWindow.h"
 
 #include "DunamainXP.h"
+#include "cutlist/CutList.h"
+#include "design/DesignWindow.h"
+#include "feedsystem/FeedSystemSetup.h"
 #include "search/ProfilePositions.h"
 #include "solver/SolutionLengths.h"
 #include "solver/SolutionTable.h"
@@ -36,6 +39,50 @@ bool SameProfile(const TProfileRow& a, const TProfileRow& b)
         if (a[k].Re != b[k].Re || a[k].Im != b[k].Im || a[k].Modulus != b[k].Modulus)
             return false;
     return true;
+}
+
+// What "Кабель, м" holds, from the feed system its figures come from: the
+// cut list's cables and factors on the element rows, its frequency and
+// allowance, in the cut list's own words. Empty when that feed system
+// cannot be set up (the column shows "—" then, its tooltip says why).
+QString CableNote(const Design::TDesign& d)
+{
+    const FeedSystem::TSystemSetup setup = FeedSystem::SetupFromDesign(d, FeedSystem::TSweepLookup::HeldOnly);
+    if (!setup.Ok() || setup.Lines.size() != setup.System.Lines.size())
+        return {};
+    struct TCable {
+        QString Name, Vf;
+        QStringList Rows;
+    };
+    std::vector<TCable> cables;
+    for (std::size_t k = 0; k < setup.Lines.size(); ++k) {
+        const QString name = setup.Lines[k].Cable;
+        const QString vf = CutList::VelocityFactorText(setup.System.Lines[k].Vf, d.Separator);
+        auto same = std::find_if(cables.begin(), cables.end(),
+                                 [&](const TCable& c) { return c.Name == name && c.Vf == vf; });
+        if (same == cables.end())
+            same = cables.insert(cables.end(), {name, vf, {}});
+        same->Rows << QString::number(setup.Lines[k].Row);
+    }
+    const auto cable = [](const TCable& c) {
+        return QStringLiteral("кабель «%1», коэффициент укорочения %2").arg(c.Name, c.Vf);
+    };
+    QStringList parts;
+    if (cables.size() == 1)
+        parts << cable(cables.front());
+    else
+        for (const TCable& c : cables)
+            parts << (c.Rows.size() == 1 ? QStringLiteral("строка ") : QStringLiteral("строки ")) +
+                         c.Rows.join(QStringLiteral(", ")) + QStringLiteral(" — ") + cable(c);
+    // The list's own texts of the settings the feed system read.
+    const CutList::TCutList list = CutList::MakeCutList(d.CutListSettings, {}, d.Separator);
+    QStringList rest{list.FrequencyText + QStringLiteral(" МГц")};
+    if (list.Allowance != 0)
+        rest << QStringLiteral("припуск %1 мм на каждый конец").arg(list.AllowanceText);
+    if (list.HalfWaveToAll)
+        rest << QStringLiteral("+λ/2 ко всем");
+    return QStringLiteral(" «Кабель, м» — сумма физических длин всех линий по окну «Длины отрезков»: %1; %2.")
+        .arg(parts.join(QStringLiteral("; ")), rest.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -245,8 +292,8 @@ void TSolutionsWindow::ShowTable()
                          m_shownPhysical->AllowanceText);
     else if (m_shownPhysical)
         note += QStringLiteral(" Длин в метрах нет: проверьте данные в окне «Длины отрезков».");
-    else
-        note += QStringLiteral(" Для длин в метрах откройте окно «Длины отрезков».");
+    if (!m_reality.empty() && !m_reality.front().Fault)
+        note += CableNote(DesignFromWindow(*m_form));
     Note->setText(note);
     Table->selectRow(keep >= 0 && keep < Table->rowCount() ? keep : 0);
     ApplyButton->setEnabled(true);

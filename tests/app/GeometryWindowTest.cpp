@@ -1,7 +1,8 @@
 // The array's geometry window through its controls: the four-square preset,
 // its impedances shown and handed to the impedance window, the unit switch,
 // the pattern's figures for the two-element example under both separators,
-// its redraw on OK and on a length change, and the export.
+// its redraw on OK and on a length change, the export, the question before
+// a preset replaces a typed layout and the way back.
 #include "FormFixture.h"
 
 #include "cutlist/CutListWindow.h"
@@ -200,6 +201,66 @@ TEST_P(GeometryWindowTest, ActualCurrentsAreASecondTrace)
                                 QStringLiteral("С реальными кабелями (к мощности в точке соединения):"),
                                 N("усиление над одним элементом 1.119 дБ, ")})
         EXPECT_TRUE(text.contains(line)) << line.toStdString();
+}
+
+// A preset asks before it replaces a layout the user typed, never over the
+// default or another preset's layout; "Отменить" and Ctrl+Z bring back the
+// layout from before the last preset, and only the layout.
+TEST_P(GeometryWindowTest, PresetAsksBeforeReplacingATypedLayoutAndUndoBringsItBack)
+{
+    TGeometryWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    Type(w->Frequency, N("7.1"));
+    EXPECT_FALSE(w->UndoButton->isEnabled());
+    Click(w->FourSquareButton);
+    Click(w->PairButton);
+    EXPECT_TRUE(ui.Questions.isEmpty());
+    EXPECT_EQ(form->SideSettings().Geometry.Count, 2);
+    ASSERT_TRUE(w->UndoButton->isEnabled());
+    Click(w->UndoButton);
+    EXPECT_EQ(form->SideSettings().Geometry.Count, 4);
+    EXPECT_EQ(w->Y(4)->text(), N("10.556"));
+    EXPECT_FALSE(w->UndoButton->isEnabled());
+
+    // Typed over: the question, and No changes nothing.
+    Type(w->X(2), N("12.5"));
+    Click(w->PairButton);
+    ASSERT_EQ(ui.Questions, QStringList{"Заменить расстановку элементов образцом «Два, λ/4»? Нынешнюю можно будет "
+                                        "вернуть кнопкой «Отменить» (Ctrl+Z)."});
+    EXPECT_EQ(form->SideSettings().Geometry.Count, 4);
+    EXPECT_EQ(w->X(2)->text(), N("12.5"));
+
+    // Yes places it; Ctrl+Z outside the boxes brings the typed layout back
+    // and keeps what was typed since.
+    ui.QuestionAnswers = {true};
+    Click(w->InLineButton);
+    EXPECT_EQ(form->SideSettings().Geometry.Count, 3);
+    EXPECT_EQ(w->X(2)->text(), N("10.556"));
+    Type(w->GroundLoss(1), N("2.5"));
+    w->InLineButton->setFocus();
+    QTest::keyClick(w->InLineButton, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->SideSettings().Geometry.Count, 4);
+    EXPECT_EQ(w->X(2)->text(), N("12.5"));
+    EXPECT_EQ(w->GroundLoss(1)->text(), N("2.5"));
+    // The typed layout is back, and so is the question.
+    Click(w->PairButton);
+    EXPECT_EQ(ui.Questions.size(), 3);
+    EXPECT_EQ(form->SideSettings().Geometry.Count, 4);
+    EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
+}
+
+// Enter in a box ends the typing: the four-square stays a four-square.
+TEST_P(GeometryWindowTest, EnterInTheElevationBoxKeepsTheLayout)
+{
+    TGeometryWindow* w = Open();
+    Type(w->Frequency, N("7.1"));
+    Click(w->FourSquareButton);
+    Type(w->Elevation, "10");
+    QTest::keyClick(w->Elevation, Qt::Key_Return);
+    EXPECT_EQ(form->SideSettings().Geometry.Elevation, "10");
+    EXPECT_EQ(form->SideSettings().Geometry.Count, 4);
+    EXPECT_EQ(w->Y(4)->text(), N("10.556"));
+    EXPECT_TRUE(ui.Questions.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, GeometryWindowTest, ::testing::Values('.', ','),

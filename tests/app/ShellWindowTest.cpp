@@ -3,7 +3,6 @@
 #include "colours/ColourFile.h"
 #include "colours/ColourPalette.h"
 #include "FormFixture.h"
-#include "QtTranslations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -13,7 +12,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QTranslator>
 
 using namespace Duna;
 
@@ -340,22 +338,6 @@ TEST_F(HelpViewerTest, OpensBesideTheWindowAndComesToTheFrontAgain)
     ASSERT_EQ(Viewers().size(), 1);
     form.reset();
     EXPECT_TRUE(Viewers().isEmpty());
-}
-
-// Qt's own texts (standard buttons, the colour and file dialogs) follow the
-// system's language; the program's own texts are not translated.
-TEST(QtTranslations, RussianSystemGetsRussianStandardButtons)
-{
-    QTranslator* ru = Platform::InstallQtTranslations(QLocale(QLocale::Russian, QLocale::Russia));
-    ASSERT_NE(ru, nullptr);
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
-    QCoreApplication::removeTranslator(ru);
-    delete ru;
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
-
-    // A language Qt has no translation for keeps Qt's English.
-    EXPECT_EQ(Platform::InstallQtTranslations(QLocale(QLocale::Swahili, QLocale::Kenya)), nullptr);
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
 class ReportTest : public FormFixture {

@@ -1,5 +1,6 @@
 // "Все решения" as the user meets it: the list after OK, "Применить" through
 // the window's button, the lengths, sliders, ranges and result label it sets.
+#include "FeedSystemExample.h"
 #include "FormFixture.h"
 #include "solver/SolutionReality.h"
 
@@ -227,7 +228,8 @@ TEST_F(SolutionsWindowTest, MetresAppearWithTheCutListAndMatchItsListAfterApply)
     TSolutionsWindow* w = Open();
     ASSERT_EQ(w->Table->rowCount(), 16);
     EXPECT_EQ(Headings(w).mid(3), Solver::RealityHeaders());
-    EXPECT_TRUE(w->Note->text().contains("откройте окно «Длины отрезков»")) << w->Note->text().toStdString();
+    // No element impedances: no feed system, nothing in metres to explain.
+    EXPECT_EQ(w->Note->text(), "Решений: 16. Лучшее — первое; «Применить» устанавливает длины выбранного.");
 
     CutListWindow* cut = OpenCutList();
     ASSERT_NE(cut, nullptr);
@@ -240,7 +242,6 @@ TEST_F(SolutionsWindowTest, MetresAppearWithTheCutListAndMatchItsListAfterApply)
                                        "26.820", ""}));
     EXPECT_TRUE(w->Note->text().contains("при 3.55 МГц")) << w->Note->text().toStdString();
     EXPECT_EQ(Metres(w, 2), QStringList({"12.479", "23.927"}));
-    EXPECT_FALSE(w->Note->text().contains("откройте")) << w->Note->text().toStdString();
 
     ApplyLine(w, 2);
     const CutList::TCutList& list = cut->List();
@@ -259,6 +260,41 @@ TEST_F(SolutionsWindowTest, MetresAppearWithTheCutListAndMatchItsListAfterApply)
     TypeInCutList(cut->FrequencyEdit, "7.1");
     EXPECT_EQ(Metres(w, 0), QStringList({"10.194", "13.410"}));
     EXPECT_TRUE(w->Note->text().contains("при 7.1 МГц")) << w->Note->text().toStdString();
+    EXPECT_TRUE(ui.Messages.isEmpty());
+}
+
+// "Кабель, м" is in metres whether or not the cut-list window is open: the
+// note says which cables, factors, frequency and allowance they are for,
+// as the cut list holds them.
+TEST_F(SolutionsWindowTest, NoteSaysWhatTheCableMetresAreFor)
+{
+    ApplyDesign(*form, FeedSystemExample('.'));
+    TSolutionsWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_GT(w->Table->rowCount(), 0);
+    ASSERT_NE(Under(w, 0, "Кабель, м"), "—");
+    const QString head = QStringLiteral("Решений: %1. Лучшее — первое; «Применить» устанавливает длины выбранного.")
+                             .arg(w->Table->rowCount());
+    EXPECT_EQ(w->Note->text(), head + " «Кабель, м» — сумма физических длин всех линий по окну «Длины отрезков»: "
+                                      "кабель «RG-213 (сплошной ПЭ)», коэффициент укорочения 0.66; 3.55 МГц.");
+
+    CutListWindow* cut = OpenCutList();
+    cut->CableBoxes[2]->setFocus();
+    QTest::keyClick(cut->CableBoxes[2], Qt::Key_Down); // RG-58
+    TypeInCutList(cut->FrequencyEdit, "7.1");
+    TypeInCutList(cut->AllowanceEdit, "20");
+    Click(cut->HalfWaveBox);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->Note->text().endsWith(
+        " «Кабель, м» — сумма физических длин всех линий по окну «Длины отрезков»: строка 1 — кабель «RG-213 "
+        "(сплошной ПЭ)», коэффициент укорочения 0.66; строка 2 — кабель «RG-58 (сплошной ПЭ)», коэффициент "
+        "укорочения 0.66; 7.1 МГц, припуск 20 мм на каждый конец, +λ/2 ко всем."))
+        << w->Note->text().toStdString();
+
+    // Without the feed system's figures the note says nothing of them.
+    TypeInCutList(cut->FrequencyEdit, "x");
+    EXPECT_EQ(Under(w, 0, "Кабель, м"), "—");
+    EXPECT_FALSE(w->Note->text().contains("Кабель, м")) << w->Note->text().toStdString();
     EXPECT_TRUE(ui.Messages.isEmpty());
 }
 

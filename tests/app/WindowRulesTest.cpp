@@ -1,18 +1,32 @@
 // The window's rules where they are easy to break: errors in the middle of a
 // repeat, typed values, the look the layout gives, values far outside the
-// diagram, and a window going away.
+// diagram, a window going away, and Enter in a side window's edit box.
+#include "FeedSystemExample.h"
 #include "FormFixture.h"
+#include "TouchstoneFiles.h"
 #include "XMat.h"
+#include "cutlist/CutListWindow.h"
+#include "design/DesignWindow.h"
 #include "diagram/DiagramGeometry.h"
+#include "drive/DriveWindow.h"
+#include "feedsystem/FeedSystemWindow.h"
+#include "geometry/GeometryWindow.h"
+#include "measure/MeasureDialog.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <vector>
 
 using namespace Duna;
@@ -221,6 +235,84 @@ TEST_F(WindowRulesTest, ClosingWithAFocusedZ0BoxRunsNoHandler)
     destroying = true;
     form.reset();
     EXPECT_EQ(lateCalls, 0);
+}
+
+// Enter in a side window's edit box ends the typing and nothing more: the
+// box has taken its text already, and a default button pressed by Enter
+// would do what the user never asked for ("Два, λ/4" over a four-square
+// layout, "Вставить" over a row's values). ("Все решения" has no box.)
+struct TEnterCase {
+    const char* Name;
+    std::function<QWidget*(TForm1&, const QTemporaryDir&)> Open;
+};
+
+const TEnterCase EnterCases[] = {
+    {"CutList",
+     [](TForm1& form, const QTemporaryDir&) -> QWidget* {
+         form.CutList->trigger();
+         return FindCutListWindow(form);
+     }},
+    {"Impedances",
+     [](TForm1& form, const QTemporaryDir&) -> QWidget* {
+         form.DriveImpedances->trigger();
+         return form.findChild<TDriveWindow*>();
+     }},
+    {"Geometry",
+     [](TForm1& form, const QTemporaryDir&) -> QWidget* {
+         form.ArrayGeometry->trigger();
+         return form.findChild<TGeometryWindow*>();
+     }},
+    {"FeedSystem",
+     [](TForm1& form, const QTemporaryDir&) -> QWidget* {
+         for (QAction* a : form.Calc->actions())
+             if (a->text() == QStringLiteral("Анализ фидерной системы…"))
+                 a->trigger();
+         return form.findChild<TFeedSystemWindow*>();
+     }},
+    {"Measured",
+     [](TForm1& form, const QTemporaryDir& dir) -> QWidget* {
+         static_cast<FakeUi&>(Platform::Ui()).OpenAnswers.push_back(
+             WriteTestFile(dir, QStringLiteral("ant.s1p"), OnePortFile));
+         return Measure::ImportMeasured(form, &form, {1});
+     }},
+};
+
+TEST_F(WindowRulesTest, EnterInASideWindowsEditBoxPressesNoButton)
+{
+    QTemporaryDir files;
+    ApplyDesign(*form, FeedSystemExample('.'));
+    ClickOk();
+    for (const TEnterCase& c : EnterCases) {
+        SCOPED_TRACE(c.Name);
+        QWidget* w = c.Open(*form, files);
+        ASSERT_NE(w, nullptr);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w->isVisible());
+        const QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
+        std::vector<std::unique_ptr<QSignalSpy>> clicks;
+        for (QPushButton* b : buttons) {
+            EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
+            clicks.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
+        }
+        ASSERT_FALSE(clicks.empty());
+        int boxes = 0;
+        for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || !box->isEnabled())
+                continue;
+            ++boxes;
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        }
+        EXPECT_GT(boxes, 0);
+        for (std::size_t k = 0; k < clicks.size(); ++k)
+            EXPECT_EQ(clicks[k]->count(), 0) << buttons[int(k)]->text().toStdString();
+        EXPECT_TRUE(w->isVisible());
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join(" | ").toStdString();
+    EXPECT_TRUE(ui.Questions.isEmpty());
 }
 
 } // namespace

@@ -18,6 +18,17 @@ public:
 
     void MessageBox(QWidget*, const QString& text) override { Messages << text; }
 
+    // A question nobody scripted is answered No.
+    bool Question(QWidget*, const QString& text) override
+    {
+        Questions << text;
+        if (QuestionAnswers.empty())
+            return false;
+        const bool answer = QuestionAnswers.front();
+        QuestionAnswers.pop_front();
+        return answer;
+    }
+
     std::optional<Platform::TColor> ChooseColor(QWidget*, Platform::TColor initial) override
     {
         ColourDialogOpenedWith.push_back(initial);
@@ -70,6 +81,8 @@ public:
     }
 
     QStringList Messages;
+    QStringList Questions;
+    std::deque<bool> QuestionAnswers;
 
     // The next scripted answer; a dialog nobody scripted is cancelled.
     static std::optional<QString> Next(std::deque<std::optional<QString>>& answers)
