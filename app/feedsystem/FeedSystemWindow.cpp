@@ -380,18 +380,16 @@ void TFeedSystemWindow::SaveCsv()
     WriteWhole(*name, SweepCsv(m_setup, m_analysis.Sweep, Platform::DecimalSeparator()).toUtf8());
 }
 
-TFeedSystemWindow* FeedSystemWindowOf(TForm1& form)
+TFeedSystemWindow* TForm1::FeedSystemWindowMade()
 {
-    if (auto* w = form.findChild<TFeedSystemWindow*>(QString(), Qt::FindDirectChildrenOnly))
-        return w;
-    return new TFeedSystemWindow(form);
+    if (!m_feedSystemWindow)
+        m_feedSystemWindow = new TFeedSystemWindow(*this);
+    return m_feedSystemWindow;
 }
-
-void DeleteFeedSystemWindow(TForm1& form) { delete form.findChild<TFeedSystemWindow*>(QString(), Qt::FindDirectChildrenOnly); }
 
 void TForm1::FeedSystemClick(QObject*)
 {
-    TFeedSystemWindow* w = FeedSystemWindowOf(*this);
+    TFeedSystemWindow* w = FeedSystemWindowMade();
     w->Refresh();
     ShowSideWindow(*this, w);
 }
