@@ -18,20 +18,49 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTableWidget>
 
 using namespace Duna;
 
 namespace {
 
+// Four elements of a line: the worked example's two twice over, fed at 0,
+// -90, -180 and -270 degrees, with weaker coupling the further apart.
+Design::TDesign FourElements(char sep)
+{
+    Design::TDesign d;
+    const char* rows[4][3] = {{"0", "22.375", "-20.38"}, {"-90", "50.705", "20.38"},
+                              {"-180", "40.1", "10.2"}, {"-270", "30.3", "-5.5"}};
+    const int sliders[4][2] = {{22, 4}, {42, 62}, {31, 0}, {12, 50}};
+    for (int r = 1; r <= 4; ++r) {
+        Design::TRowDesign& row = d.Rows[size_t(r)];
+        row.Magnitude = QStringLiteral("1");
+        row.Phase = QString::fromLatin1(rows[r - 1][0]);
+        row.R = QString::fromLatin1(rows[r - 1][1]);
+        row.X = QString::fromLatin1(rows[r - 1][2]);
+        row.Checked = true;
+        row.Slider = sliders[r - 1][0];
+        row.FineCount = sliders[r - 1][1];
+        row.LineLen = row.Slider / 100.0L + row.FineCount / 10000.0L;
+        d.DriveSettings.Self[size_t(r)] = {QStringLiteral("36.54"), QStringLiteral("0")};
+        for (int j = 1; j < r; ++j)
+            d.DriveSettings.MutualOf(j, r) = r - j == 1   ? Drive::TImpedanceTexts{QStringLiteral("20.38"), QStringLiteral("-14.165")}
+                                             : r - j == 2 ? Drive::TImpedanceTexts{QStringLiteral("-4.1"), QStringLiteral("-17.7")}
+                                                          : Drive::TImpedanceTexts{QStringLiteral("-12.3"), QStringLiteral("2.9")};
+    }
+    return Design::WithSeparator(d, sep);
+}
+
 class FeedSystemWindowTest : public FormFixture, public ::testing::WithParamInterface<char> {
 protected:
     char Separator() const override { return GetParam(); }
     QString N(const char* text) { return QString::fromUtf8(text).replace('.', QChar(GetParam())); }
 
-    TFeedSystemWindow* Open()
+    TFeedSystemWindow* Open() { return Open(FeedSystemExample(GetParam())); }
+    TFeedSystemWindow* Open(const Design::TDesign& design)
     {
-        ApplyDesign(*form, FeedSystemExample(GetParam()));
+        ApplyDesign(*form, design);
         for (QAction* a : form->Calc->actions())
             if (a->text() == QStringLiteral("Анализ фидерной системы…"))
                 a->trigger();
@@ -44,7 +73,7 @@ protected:
     }
     void ChooseLoss(TFeedSystemWindow* w, Design::TLossSource source)
     {
-        for (int r = 1; r <= 2; ++r)
+        for (int r = 1; r <= RowCount; ++r)
             w->LossBoxes[r]->setCurrentIndex(int(source));
     }
 };
@@ -156,6 +185,27 @@ TEST_P(FeedSystemWindowTest, SweepFollowsTheLayoutOrSaysWhyNot)
     EXPECT_EQ(w->Plot->Data().Impedances, FeedSystem::TImpedanceSource::Geometry);
     EXPECT_TRUE(w->SweepNote->isHidden());
     EXPECT_TRUE(w->Setup().Sweep.ImpedancesAt);
+}
+
+// Every row of both tables in view, with four elements and whichever loss,
+// also on the headless screen, where the window is narrower than its
+// tables and they scroll sideways.
+TEST_P(FeedSystemWindowTest, TablesShowEveryRow)
+{
+    TFeedSystemWindow* w = Open(FourElements(GetParam()));
+    ASSERT_NE(w, nullptr);
+    for (const auto source : {Design::TLossSource::Cable, Design::TLossSource::Lossless, Design::TLossSource::Cable}) {
+        SCOPED_TRACE(int(source));
+        ChooseLoss(w, source);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->ElementTable->rowCount(), 4) << w->MessageLabel->text().toStdString();
+        for (QTableWidget* t : {w->ElementTable, w->LineTable}) {
+            SCOPED_TRACE(t->objectName().toStdString());
+            ASSERT_EQ(t->rowCount(), 4);
+            EXPECT_EQ(t->verticalScrollBar()->maximum(), 0) << "rows behind a scroll bar";
+            EXPECT_LE(t->rowViewportPosition(3) + t->rowHeight(3), t->viewport()->height()) << "row 4 hidden";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, FeedSystemWindowTest, ::testing::Values('.', ','));
