@@ -25,6 +25,7 @@ namespace Duna {
 
 class CutListWindow;
 class TDriveWindow;
+class TFeedSystemWindow;
 class TGeometryWindow;
 class TSolutionsWindow;
 
@@ -107,6 +108,7 @@ public:
     TDriveWindow* DriveWindowMade();
     TSolutionsWindow* SolutionsWindowMade();
     TGeometryWindow* GeometryWindowMade(); // geometry/GeometryCommands.cpp
+    TFeedSystemWindow* FeedSystemWindowMade(); // feedsystem/FeedSystemWindow.cpp
 
     // The design file the window was last opened from or saved to (empty:
     // none yet).
@@ -269,6 +271,7 @@ private:
     QPointer<TDriveWindow> m_driveWindow;
     QPointer<TSolutionsWindow> m_solutionsWindow;
     QPointer<TGeometryWindow> m_geometryWindow;
+    QPointer<TFeedSystemWindow> m_feedSystemWindow;
 };
 
 } // namespace Duna

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FeedTypes.h"
+#include "RowColours.h"
 #include "Ui.h"
 #include "session/Session.h"
 
@@ -55,8 +56,5 @@ struct TFormState : Session::TSession {
     Platform::TMImage* DiagramImage = nullptr;
     QImage* DiagramBitmap = nullptr;
 };
-
-// Row colours: red, blue, green, fuchsia.
-Platform::TColor RowColor(int row);
 
 } // namespace Duna

@@ -119,7 +119,7 @@ void TForm1::DeleteSideWindows()
 {
     // Each unregisters as it goes, while the form is still whole.
     delete m_geometryWindow.data();
-    DeleteFeedSystemWindow(*this);
+    delete m_feedSystemWindow.data();
     delete m_solutionsWindow.data();
     delete m_driveWindow.data();
     delete m_cutListWindow.data();

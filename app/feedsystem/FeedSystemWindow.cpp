@@ -21,9 +21,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -68,16 +70,40 @@ void SetCells(QTableWidget* t, int row, const QStringList& texts)
     }
 }
 
+// A table as tall as its heading and all its rows, plus the sideways
+// scroll bar while the window gives the columns less than their width. It
+// never scrolls down (there are four rows at most), so a row without room
+// would simply be hidden, under that scroll bar or below the frame.
+void FitHeightToRows(QTableWidget* t)
+{
+    const QHeaderView* heading = t->horizontalHeader();
+    const QScrollBar* sideways = t->horizontalScrollBar();
+    const int bar = sideways->maximum() > 0 ? sideways->sizeHint().height() : 0;
+    t->setFixedHeight(2 * t->frameWidth() + std::max(heading->minimumHeight(), heading->sizeHint().height()) +
+                      t->verticalHeader()->length() + bar);
+}
+
 QTableWidget* NewTable(QWidget* parent, const char* name, const QStringList& headers)
 {
     auto* t = new QTableWidget(0, int(headers.size()), parent);
     t->setObjectName(QString::fromLatin1(name));
     t->setHorizontalHeaderLabels(headers);
     t->verticalHeader()->hide();
+    // Rows as high as their text: the style's default leaves room that a
+    // small screen lacks for the window's other lines.
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows come and go with the elements; the sideways bar with the
+    // window's width and the columns' contents.
+    const auto fit = [t] { FitHeightToRows(t); };
+    QObject::connect(t->model(), &QAbstractItemModel::rowsInserted, t, fit);
+    QObject::connect(t->model(), &QAbstractItemModel::rowsRemoved, t, fit);
+    QObject::connect(t->verticalHeader(), &QHeaderView::sectionResized, t, fit);
+    QObject::connect(t->horizontalScrollBar(), &QScrollBar::rangeChanged, t, fit);
+    FitHeightToRows(t);
     return t;
 }
 
@@ -380,18 +406,16 @@ void TFeedSystemWindow::SaveCsv()
     WriteWhole(*name, SweepCsv(m_setup, m_analysis.Sweep, Platform::DecimalSeparator()).toUtf8());
 }
 
-TFeedSystemWindow* FeedSystemWindowOf(TForm1& form)
+TFeedSystemWindow* TForm1::FeedSystemWindowMade()
 {
-    if (auto* w = form.findChild<TFeedSystemWindow*>(QString(), Qt::FindDirectChildrenOnly))
-        return w;
-    return new TFeedSystemWindow(form);
+    if (!m_feedSystemWindow)
+        m_feedSystemWindow = new TFeedSystemWindow(*this);
+    return m_feedSystemWindow;
 }
-
-void DeleteFeedSystemWindow(TForm1& form) { delete form.findChild<TFeedSystemWindow*>(QString(), Qt::FindDirectChildrenOnly); }
 
 void TForm1::FeedSystemClick(QObject*)
 {
-    TFeedSystemWindow* w = FeedSystemWindowOf(*this);
+    TFeedSystemWindow* w = FeedSystemWindowMade();
     w->Refresh();
     ShowSideWindow(*this, w);
 }

@@ -79,9 +79,4 @@ private:
     FeedSystem::TAnalysis m_analysis;
 };
 
-// The form's analysis window, made (hidden) when there is none yet; and its
-// removal while the form is still whole.
-TFeedSystemWindow* FeedSystemWindowOf(TForm1& form);
-void DeleteFeedSystemWindow(TForm1& form);
-
 } // namespace Duna

@@ -1,5 +1,8 @@
 #include "feedsystem/SweepPlot.h"
 
+#include "RowColours.h"
+
+#include "Controls.h"
 #include "numbers/NumberText.h"
 
 #include <QPainter>
@@ -12,10 +15,14 @@ namespace Duna {
 
 namespace {
 
-// The elements' colours in the order of their rows; the SWR in black.
-const QColor RowColours[] = {QColor(0, 0, 200), QColor(200, 0, 0), QColor(0, 140, 0), QColor(160, 0, 160)};
+// Each element's curves in its row's colour, as every window draws the
+// row; the SWR in black.
+QColor RowColour(int row) { return Platform::ToQColor(RowColor(row)); }
 
-constexpr double LeftMargin = 64, RightMargin = 16, TopMargin = 28, BottomMargin = 56, PanelGap = 26;
+// Pixels: beside the panels; above the legend and between a line of text
+// and what follows it; between a panel and the next one's title; between
+// a legend line and the next entry, and the line's length.
+constexpr double LeftMargin = 64, RightMargin = 16, Pad = 4, PanelGap = 10, EntryGap = 16, SwatchLength = 20;
 
 QString Tick(double v, int decimals)
 {
@@ -35,12 +42,30 @@ double TickStep(double span, int count)
 
 int DecimalsFor(double step) { return std::max(0, int(std::ceil(-std::log10(step) - 1e-9))); }
 
-void DrawAxes(QPainter& p, const TPlotAxes& a, const QString& title, long double f0, bool frequencyLabels)
+// The panels' titles, top to bottom.
+const std::array<QString, 3>& SweepPanelTitles()
+{
+    static const std::array<QString, 3> titles = {QStringLiteral("Ошибка амплитуды, дБ"),
+                                                  QStringLiteral("Ошибка фазы, °"),
+                                                  QStringLiteral("КСВ в точке питания (50 Ом)")};
+    return titles;
+}
+
+QFontMetricsF MetricsOf(const QPainter& p) { return QFontMetricsF(p.font(), p.device()); }
+
+// Text set in its layout rectangle, on the baseline the font gives it there.
+void DrawTextIn(QPainter& p, const QRectF& r, const QString& text)
+{
+    p.drawText(QPointF(r.left(), r.top() + MetricsOf(p).ascent()), text);
+}
+
+void DrawAxes(QPainter& p, const TPlotAxes& a, const QRectF& titleRect, const QString& title, long double f0,
+              bool frequencyLabels)
 {
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(a.Area);
     const QFontMetrics fm = p.fontMetrics();
-    p.drawText(QPointF(a.Area.left(), a.Area.top() - 6), title);
+    DrawTextIn(p, titleRect, title);
 
     const double vStep = TickStep(a.High - a.Low, 5);
     const int vDecimals = DecimalsFor(vStep);
@@ -116,13 +141,41 @@ TValueRange NiceRange(const std::vector<double>& values, double floor)
     return r;
 }
 
-std::vector<QRectF> PanelAreas(double width, double height)
+TSweepLayout SweepLayout(const QFontMetricsF& fm, double width, double height, const std::vector<int>& rows)
 {
-    const double h = (height - TopMargin - BottomMargin - 2 * PanelGap) / 3;
-    std::vector<QRectF> areas;
-    for (int k = 0; k < 3; ++k)
-        areas.emplace_back(LeftMargin, TopMargin + k * (h + PanelGap), width - LeftMargin - RightMargin, h);
-    return areas;
+    TSweepLayout layout;
+    const double line = fm.height();
+    const double right = width - RightMargin;
+
+    // The legend in lines of its own above the first title, left to right
+    // in the rows' order, a new line where the next entry would pass the
+    // panels' right edge.
+    double x = LeftMargin, y = Pad;
+    for (const int row : rows) {
+        const double label = fm.horizontalAdvance(QStringLiteral("Строка %1").arg(row));
+        const double entry = SwatchLength + Pad + label;
+        if (x > LeftMargin && x + entry > right) {
+            x = LeftMargin;
+            y += line;
+        }
+        layout.Legend.push_back({row, QRectF(x, y + line / 2 - 1, SwatchLength, 2),
+                                 QRectF(x + SwatchLength + Pad, y, label, line)});
+        x += entry + EntryGap;
+    }
+    if (!rows.empty())
+        y += line + Pad;
+
+    // Below the last panel: its frequency labels, then the axis's name and
+    // the impedances' source on the bottom two lines.
+    const double below = Pad + line + 2 * Pad + 2 * line + 2 * Pad;
+    const double titled = line + Pad; // a title and the space under it
+    const double h = std::max(0.0, (height - y - below - 3 * titled - 2 * PanelGap) / 3);
+    for (size_t k = 0; k < 3; ++k) {
+        layout.Titles[k] = QRectF(LeftMargin, y, fm.horizontalAdvance(SweepPanelTitles()[k]), line);
+        layout.Panels[k] = QRectF(LeftMargin, y + titled, right - LeftMargin, h);
+        y += titled + h + PanelGap;
+    }
+    return layout;
 }
 
 void DrawSweepPlot(QPainter& p, double width, double height, const TSweepPlotData& data)
@@ -153,34 +206,31 @@ void DrawSweepPlot(QPainter& p, double width, double height, const TSweepPlotDat
         allDb.insert(allDb.end(), db[i].begin(), db[i].end());
         allDeg.insert(allDeg.end(), deg[i].begin(), deg[i].end());
     }
-    const std::vector<QRectF> areas = PanelAreas(width, height);
+    const TSweepLayout layout = SweepLayout(MetricsOf(p), width, height, data.Rows);
     const TValueRange ranges[] = {NiceRange(allDb, 0), NiceRange(allDeg, 0), NiceRange(swr, 1)};
-    const QString titles[] = {QStringLiteral("Ошибка амплитуды, дБ"), QStringLiteral("Ошибка фазы, °"),
-                              QStringLiteral("КСВ в точке питания (50 Ом)")};
     for (int k = 0; k < 3; ++k) {
-        const TPlotAxes a{areas[size_t(k)], f.front(), f.back(), ranges[k].Low, ranges[k].High};
-        DrawAxes(p, a, titles[k], data.F0, k == 2);
+        const TPlotAxes a{layout.Panels[size_t(k)], f.front(), f.back(), ranges[k].Low, ranges[k].High};
+        DrawAxes(p, a, layout.Titles[size_t(k)], SweepPanelTitles()[size_t(k)], data.F0, k == 2);
         if (k == 2)
             DrawCurve(p, a, f, swr, Qt::black);
         else
             for (size_t i = 0; i < n; ++i)
-                DrawCurve(p, a, f, k == 0 ? db[i] : deg[i], RowColours[size_t(data.Rows[i] - 1) % 4]);
+                DrawCurve(p, a, f, k == 0 ? db[i] : deg[i], RowColour(data.Rows[i]));
     }
     // The legend and the frequency axis's label.
-    const QFontMetrics fm = p.fontMetrics();
-    double x = areas[0].right();
-    for (size_t i = n; i-- > 0;) {
-        const QString t = QStringLiteral("Строка %1").arg(data.Rows[i]);
-        x -= fm.horizontalAdvance(t) + 30;
-        p.setPen(QPen(RowColours[size_t(data.Rows[i] - 1) % 4], 2));
-        p.drawLine(QPointF(x, areas[0].top() - 10), QPointF(x + 20, areas[0].top() - 10));
+    for (const TLegendEntry& e : layout.Legend) {
+        const double y = e.Swatch.center().y();
+        p.setPen(QPen(RowColour(e.Row), 2));
+        p.drawLine(QPointF(e.Swatch.left(), y), QPointF(e.Swatch.right(), y));
         p.setPen(Qt::black);
-        p.drawText(QPointF(x + 24, areas[0].top() - 6), t);
+        DrawTextIn(p, e.Label, QStringLiteral("Строка %1").arg(e.Row));
     }
+    const QFontMetrics fm = p.fontMetrics();
+    const QRectF& bottom = layout.Panels[2];
     p.setPen(Qt::black);
-    p.drawText(QPointF(areas[2].left(), height - 8 - fm.height()),
+    p.drawText(QPointF(bottom.left(), height - 8 - fm.height()),
                QStringLiteral("Частота, МГц (штрих — %1 МГц)").arg(Tick(double(data.F0), 4)));
-    p.drawText(QPointF(areas[2].left(), height - 8), FeedSystem::SourceText(data.Impedances));
+    p.drawText(QPointF(bottom.left(), height - 8), FeedSystem::SourceText(data.Impedances));
 }
 
 TSweepPlot::TSweepPlot(QWidget* parent) : QWidget(parent)

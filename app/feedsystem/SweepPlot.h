@@ -8,10 +8,12 @@
 #include "feedsystem/FeedNetwork.h"
 #include "feedsystem/SweepImpedances.h"
 
+#include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 class QPainter;
@@ -43,8 +45,21 @@ struct TValueRange {
 };
 TValueRange NiceRange(const std::vector<double>& values, double floor);
 
-// Where the three panels sit in a picture of the given size.
-std::vector<QRectF> PanelAreas(double width, double height);
+// Where each part of the plot sits in a width x height picture, for the
+// font it is drawn in: the three panels, each panel's title, and the
+// legend's entry for each of the rows (a short line in the row's colour and
+// its label).
+struct TLegendEntry {
+    int Row = 0;
+    QRectF Swatch;
+    QRectF Label;
+};
+struct TSweepLayout {
+    std::array<QRectF, 3> Panels;
+    std::array<QRectF, 3> Titles;
+    std::vector<TLegendEntry> Legend;
+};
+TSweepLayout SweepLayout(const QFontMetricsF& fm, double width, double height, const std::vector<int>& rows);
 
 // Draws the whole plot into a width x height picture.
 void DrawSweepPlot(QPainter& painter, double width, double height, const TSweepPlotData& data);

@@ -33,6 +33,8 @@ void TForm1::LoadDevColors()
     case Shell::TColourLoad::Loaded:
         break;
     case Shell::TColourLoad::NotFound:
+        // The bands show the default palette, so the OK the message asks
+        // for saves colours that read.
         ShowMessage(QStringLiteral("  File \"dunacl.cl\" не найден\rПроизведите настройку цветов"));
         N1Click(nullptr);
         break;

@@ -1,10 +1,13 @@
 #include "colours/ColourFile.h"
+#include "colours/ColourPalette.h"
 #include "files/FileAccess.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace Duna::Shell {
 
@@ -114,17 +117,20 @@ TStartupColours LoadStartupColours(const QString& localPath, const QString& user
 {
     TStartupColours result;
     result.Load = LoadColourFile(localPath, colours);
-    if (result.Load.Result != TColourLoad::NotFound || userPath.isEmpty())
+    if (result.Load.Result != TColourLoad::NotFound)
         return result;
 
     // A broken copy must not leave half its colours behind: read into a
     // scratch set and take it only when all seven came through.
     TDevColors fromCopy = colours;
-    if (LoadColourFile(userPath, fromCopy).Result == TColourLoad::Loaded) {
+    if (!userPath.isEmpty() && LoadColourFile(userPath, fromCopy).Result == TColourLoad::Loaded) {
         colours = fromCopy;
         result.Load = TColourLoad{};
         result.UserCopy = true;
+        return result;
     }
+    const TDevColors defaults = DefaultDevColours();
+    std::copy(defaults.begin() + 1, defaults.end(), colours.begin() + 1);
     return result;
 }
 

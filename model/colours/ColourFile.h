@@ -43,8 +43,11 @@ QString SaveUserColourFile(const QString& path, const TDevColors& colours);
 // there is one, whatever it holds (its outcome is returned as
 // LoadColourFile gives it). When there is none, the user's copy: only a
 // whole copy is taken (Loaded, UserCopy set); a missing, unreadable or short
-// copy counts as no copy at all, so the outcome is NotFound and colours
-// stay as they were.
+// copy counts as no copy at all. With neither, the outcome is NotFound and
+// colours take the default palette: the user is asked to confirm the
+// colours, and black bands confirmed by OK would leave E and jE black on
+// black. A damaged file of the current directory is not "none": its
+// records read in full are kept, the others stay as they were.
 struct TStartupColours {
     TColourLoad Load;
     bool UserCopy = false; // the colours came from the user's copy

@@ -11,6 +11,9 @@
 #include "feedsystem/SweepPlot.h"
 #include "geometry/ArrayGeometry.h"
 
+#include "Controls.h"
+#include "RowColours.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -18,20 +21,50 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTableWidget>
 
 using namespace Duna;
 
 namespace {
 
+// Four elements of a line: the worked example's two twice over, fed at 0,
+// -90, -180 and -270 degrees, with weaker coupling the further apart.
+Design::TDesign FourElements(char sep)
+{
+    Design::TDesign d;
+    const char* rows[4][3] = {{"0", "22.375", "-20.38"}, {"-90", "50.705", "20.38"},
+                              {"-180", "40.1", "10.2"}, {"-270", "30.3", "-5.5"}};
+    const int sliders[4][2] = {{22, 4}, {42, 62}, {31, 0}, {12, 50}};
+    for (int r = 1; r <= 4; ++r) {
+        Design::TRowDesign& row = d.Rows[size_t(r)];
+        row.Magnitude = QStringLiteral("1");
+        row.Phase = QString::fromLatin1(rows[r - 1][0]);
+        row.R = QString::fromLatin1(rows[r - 1][1]);
+        row.X = QString::fromLatin1(rows[r - 1][2]);
+        row.Checked = true;
+        row.Slider = sliders[r - 1][0];
+        row.FineCount = sliders[r - 1][1];
+        row.LineLen = row.Slider / 100.0L + row.FineCount / 10000.0L;
+        d.DriveSettings.Self[size_t(r)] = {QStringLiteral("36.54"), QStringLiteral("0")};
+        for (int j = 1; j < r; ++j)
+            d.DriveSettings.MutualOf(j, r) = r - j == 1   ? Drive::TImpedanceTexts{QStringLiteral("20.38"), QStringLiteral("-14.165")}
+                                             : r - j == 2 ? Drive::TImpedanceTexts{QStringLiteral("-4.1"), QStringLiteral("-17.7")}
+                                                          : Drive::TImpedanceTexts{QStringLiteral("-12.3"), QStringLiteral("2.9")};
+    }
+    return Design::WithSeparator(d, sep);
+}
+
 class FeedSystemWindowTest : public FormFixture, public ::testing::WithParamInterface<char> {
 protected:
     char Separator() const override { return GetParam(); }
     QString N(const char* text) { return QString::fromUtf8(text).replace('.', QChar(GetParam())); }
 
-    TFeedSystemWindow* Open()
+    TFeedSystemWindow* Open() { return Open(FeedSystemExample(GetParam())); }
+    TFeedSystemWindow* Open(const Design::TDesign& design)
     {
-        ApplyDesign(*form, FeedSystemExample(GetParam()));
+        ApplyDesign(*form, design);
         for (QAction* a : form->Calc->actions())
             if (a->text() == QStringLiteral("Анализ фидерной системы…"))
                 a->trigger();
@@ -44,7 +77,7 @@ protected:
     }
     void ChooseLoss(TFeedSystemWindow* w, Design::TLossSource source)
     {
-        for (int r = 1; r <= 2; ++r)
+        for (int r = 1; r <= RowCount; ++r)
             w->LossBoxes[r]->setCurrentIndex(int(source));
     }
 };
@@ -158,6 +191,27 @@ TEST_P(FeedSystemWindowTest, SweepFollowsTheLayoutOrSaysWhyNot)
     EXPECT_TRUE(w->Setup().Sweep.ImpedancesAt);
 }
 
+// Every row of both tables in view, with four elements and whichever loss,
+// also on the headless screen, where the window is narrower than its
+// tables and they scroll sideways.
+TEST_P(FeedSystemWindowTest, TablesShowEveryRow)
+{
+    TFeedSystemWindow* w = Open(FourElements(GetParam()));
+    ASSERT_NE(w, nullptr);
+    for (const auto source : {Design::TLossSource::Cable, Design::TLossSource::Lossless, Design::TLossSource::Cable}) {
+        SCOPED_TRACE(int(source));
+        ChooseLoss(w, source);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->ElementTable->rowCount(), 4) << w->MessageLabel->text().toStdString();
+        for (QTableWidget* t : {w->ElementTable, w->LineTable}) {
+            SCOPED_TRACE(t->objectName().toStdString());
+            ASSERT_EQ(t->rowCount(), 4);
+            EXPECT_EQ(t->verticalScrollBar()->maximum(), 0) << "rows behind a scroll bar";
+            EXPECT_LE(t->rowViewportPosition(3) + t->rowHeight(3), t->viewport()->height()) << "row 4 hidden";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, FeedSystemWindowTest, ::testing::Values('.', ','));
 
 // The plot's mapping: the panel's corners hold the range's ends.
@@ -175,10 +229,129 @@ TEST(SweepPlotTest, ValuesToPixels)
     EXPECT_LT(flat.Low, 0.5);
     EXPECT_GT(flat.High, 0.5);
     EXPECT_EQ(NiceRange({1.0, 1.2}, 1).Low, 1.0);
-    const std::vector<QRectF> areas = PanelAreas(800, 600);
-    ASSERT_EQ(areas.size(), 3u);
-    EXPECT_LT(areas[0].bottom(), areas[1].top());
-    EXPECT_LE(areas[2].bottom(), 600);
+}
+
+// A sweep over two frequencies in which element i's errors are i dB and i
+// degrees, so each row's curve is a level line of its own.
+TSweepPlotData LevelSweep(const std::vector<int>& rows)
+{
+    TSweepPlotData data;
+    data.Rows = rows;
+    data.F0 = 3.55L;
+    for (const long double mhz : {3.5L, 3.6L}) {
+        FeedSystem::TNetworkResult point;
+        point.MHz = mhz;
+        point.Swr = 1.5L;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            FeedSystem::TElementResult e;
+            e.ErrorDb = e.ErrorDeg = (long double)i;
+            point.Elements.push_back(e);
+        }
+        data.Points.push_back(point);
+    }
+    return data;
+}
+
+// Nothing of the plot covers anything else: the legend's entries, the
+// panels' titles and the panels, in the window's smallest size and the
+// exported picture's, with the application's font and a large one.
+TEST(SweepPlotTest, LegendTitlesAndPanelsDoNotOverlap)
+{
+    struct Case {
+        const char* name;
+        double width, height;
+        int pointSize; // 0: the application's font
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {"window's smallest, four rows", 460, 440, 0, {1, 2, 3, 4}},
+        {"window's smallest, two rows", 460, 440, 0, {1, 2}},
+        {"exported picture, four rows", 1000, 760, 0, {1, 2, 3, 4}},
+        {"window's smallest, large font", 460, 440, 16, {1, 2, 3, 4}},
+        {"no rows", 460, 440, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFont font;
+        if (c.pointSize > 0)
+            font.setPointSize(c.pointSize);
+        const TSweepLayout l = SweepLayout(QFontMetricsF(font), c.width, c.height, c.rows);
+        const QRectF picture(0, 0, c.width, c.height);
+        std::vector<std::pair<std::string, QRectF>> parts;
+        for (int k = 0; k < 3; ++k) {
+            parts.emplace_back("panel " + std::to_string(k), l.Panels[size_t(k)]);
+            parts.emplace_back("title " + std::to_string(k), l.Titles[size_t(k)]);
+            EXPECT_GT(l.Panels[size_t(k)].height(), 40) << "panel " << k;
+        }
+        ASSERT_EQ(l.Legend.size(), c.rows.size());
+        for (size_t i = 0; i < l.Legend.size(); ++i) {
+            EXPECT_EQ(l.Legend[i].Row, c.rows[i]);
+            // The swatch with the label beside it: one entry.
+            parts.emplace_back("legend " + std::to_string(c.rows[i]), l.Legend[i].Swatch.united(l.Legend[i].Label));
+        }
+        for (size_t a = 0; a < parts.size(); ++a) {
+            EXPECT_TRUE(picture.contains(parts[a].second)) << parts[a].first << " outside the picture";
+            for (size_t b = a + 1; b < parts.size(); ++b)
+                EXPECT_FALSE(parts[a].second.intersects(parts[b].second)) << parts[a].first << " over " << parts[b].first;
+        }
+    }
+}
+
+// Each row's curves and legend line in the row's colour of the table, the
+// diagram and the geometry window: row 1 red, 2 blue, 3 green, 4 fuchsia.
+TEST(SweepPlotTest, RowsDrawnInTheTablesRowColours)
+{
+    const std::vector<int> rows = {1, 2, 3, 4};
+    const TSweepPlotData data = LevelSweep(rows);
+    QImage image(1000, 760, QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        DrawSweepPlot(p, image.width(), image.height(), data);
+    }
+    const TSweepLayout l = SweepLayout(QFontMetricsF(QFont(), &image), image.width(), image.height(), rows);
+    // The row whose colour a pixel is nearest to, and how near.
+    auto nearestRow = [](QRgb px, int& distance) {
+        int best = 0;
+        distance = 1 << 30;
+        for (int r = 1; r <= 4; ++r) {
+            const QColor c = Platform::ToQColor(RowColor(r));
+            const int d = std::abs(qRed(px) - c.red()) + std::abs(qGreen(px) - c.green()) + std::abs(qBlue(px) - c.blue());
+            if (d < distance) {
+                distance = d;
+                best = r;
+            }
+        }
+        return best;
+    };
+    // The most saturated pixel of a region names the row drawn there.
+    auto rowDrawnIn = [&](const QRect& region) {
+        int found = 0, nearest = 1 << 30;
+        for (int y = region.top(); y <= region.bottom(); ++y)
+            for (int x = region.left(); x <= region.right(); ++x) {
+                int d = 0;
+                const int r = nearestRow(image.pixel(x, y), d);
+                if (d < nearest) {
+                    nearest = d;
+                    found = r;
+                }
+            }
+        return found;
+    };
+    std::vector<double> levels;
+    for (size_t i = 0; i < rows.size(); ++i)
+        levels.push_back(double(i));
+    const TValueRange range = NiceRange(levels, 0);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i]);
+        EXPECT_EQ(rowDrawnIn(l.Legend[i].Swatch.toAlignedRect()), rows[i]) << "legend";
+        const TPlotAxes a{l.Panels[0], 3.5, 3.6, range.Low, range.High};
+        const int x = int(a.X(3.52)), y = int(a.Y(double(i)));
+        EXPECT_EQ(rowDrawnIn(QRect(x, y - 2, 3, 5)), rows[i]) << "curve";
+    }
+    EXPECT_EQ(Platform::ToQColor(RowColor(1)), QColor(255, 0, 0));
+    EXPECT_EQ(Platform::ToQColor(RowColor(2)), QColor(0, 0, 255));
+    EXPECT_EQ(Platform::ToQColor(RowColor(3)), QColor(0, 128, 0));
+    EXPECT_EQ(Platform::ToQColor(RowColor(4)), QColor(255, 0, 255));
 }
 
 } // namespace

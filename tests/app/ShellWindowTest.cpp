@@ -119,22 +119,54 @@ protected:
     void PrepareDirectory() override {} // no colour file
 };
 
-TEST_F(FirstStartTest, BlackBandsShowWhiteTextAndTheDefaultsCanBeSaved)
+// The 28 bytes of the colour file holding colours[1..7].
+QByteArray ColourImage(const Shell::TDevColors& colours)
+{
+    QByteArray bytes;
+    for (int k = 1; k <= 7; ++k)
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((colours[k] >> shift) & 0xFF));
+    return bytes;
+}
+
+// The first start asks for colours and offers the default palette, so the
+// OK it asks for saves bands that read.
+TEST_F(FirstStartTest, OffersTheDefaultPaletteThatOkSaves)
 {
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0], "  File \"dunacl.cl\" не найден\rПроизведите настройку цветов");
     ASSERT_TRUE(form->Panel1->isVisible());
+    const Shell::TDevColors palette = Shell::DefaultDevColours();
     for (int k = 1; k <= 7; ++k) {
-        EXPECT_EQ(form->Edits[k]->Color(), Platform::clBlack) << k;
-        EXPECT_EQ(form->Edits[k]->FontColor(), Platform::clWhite) << k;
+        EXPECT_EQ(form->Edits[k]->Color(), palette[k]) << k;
+        EXPECT_EQ(form->Edits[k]->FontColor(), Shell::TextColourOn(palette[k])) << k;
+        EXPECT_EQ(S().DevColors[k], palette[k]) << k;
     }
-    Click(form->DefaultColoursBtn);
-    EXPECT_FALSE(QFile::exists("dunacl.cl"));
+    EXPECT_FALSE(QFile::exists("dunacl.cl")) << "nothing is written before OK";
+
+    // The table reads before OK too.
+    TypeRow(1, "1", "0", "50", "0");
+    ClickOk();
+    EXPECT_EQ(Cell(1, EEdit)->Color(), palette[7]);
+    EXPECT_EQ(Cell(1, EEdit)->FontColor(), Shell::TextColourOn(palette[7]));
+
     Click(form->Button3);
-    EXPECT_EQ(ReadAll("dunacl.cl").size(), 28);
-    form = std::make_unique<TForm1>();
-    EXPECT_EQ(form->State().DevColors, Shell::DefaultDevColours());
     EXPECT_FALSE(form->Panel1->isVisible());
+    EXPECT_EQ(ReadAll("dunacl.cl"), ColourImage(palette));
+    form = std::make_unique<TForm1>();
+    EXPECT_EQ(ui.Messages.size(), 1) << "the next start is silent";
+    EXPECT_EQ(form->State().DevColors, palette);
+    EXPECT_FALSE(form->Panel1->isVisible());
+}
+
+// Black bands, when the user picks black, carry white text.
+TEST_F(ColourPanelTest, BlackBandsShowWhiteText)
+{
+    form->N4->trigger();
+    ui.ColourAnswers.push_back(Platform::clBlack);
+    Click(form->Edits[5]);
+    EXPECT_EQ(form->Edits[5]->Color(), Platform::clBlack);
+    EXPECT_EQ(form->Edits[5]->FontColor(), Platform::clWhite);
 }
 
 class ShortColourFileTest : public FormFixture {
@@ -153,7 +185,10 @@ TEST_F(ShortColourFileTest, ReportsTheReadErrorAndFinishesStartUp)
     EXPECT_EQ(ui.Messages[0], "Read beyond end of file");
     EXPECT_EQ(S().DevColors[1], 0x030201u);
     EXPECT_EQ(S().DevColors[2], 0x060504u);
-    EXPECT_EQ(S().DevColors[3], 0u);
+    // A damaged file is not a missing one: no panel, no default palette.
+    for (int k = 3; k <= 7; ++k)
+        EXPECT_EQ(S().DevColors[k], 0u) << k;
+    EXPECT_FALSE(form->Panel1->isVisible());
     for (int r = 1; r <= RowCount; ++r)
         EXPECT_FALSE(S().LenBars[r]->isEnabled());
 }
@@ -210,7 +245,7 @@ TEST_F(UserCopyTest, TheCurrentDirectorysFileWinsOverTheCopy)
 }
 
 // A copy that cannot give all seven colours counts as none: the first-start
-// message and the panel with black bands, nothing half taken.
+// message and the panel with the default palette, nothing half taken.
 class BrokenUserCopyTest : public UserCopyTest, public ::testing::WithParamInterface<int> {
 protected:
     QByteArray UserCopyBytes() const override { return ColourImage(kUserColours).left(GetParam()); }
@@ -221,12 +256,11 @@ TEST_P(BrokenUserCopyTest, BehavesAsIfThereWereNone)
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0], "  File \"dunacl.cl\" не найден\rПроизведите настройку цветов");
     EXPECT_TRUE(form->Panel1->isVisible());
-    for (int k = 1; k <= 7; ++k)
-        EXPECT_EQ(S().DevColors[k], 0u) << k;
+    EXPECT_EQ(S().DevColors, Shell::DefaultDevColours());
 
     // OK mends the copy.
     Click(form->Button3);
-    EXPECT_EQ(ReadAll(Shell::UserColourFilePath()), QByteArray(28, '\0'));
+    EXPECT_EQ(ReadAll(Shell::UserColourFilePath()), ColourImage(Shell::DefaultDevColours()));
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortCopies, BrokenUserCopyTest, ::testing::Values(0, 4, 27));

@@ -9,12 +9,16 @@
 #include "SidePlacement.h"
 #include "cutlist/CutListWindow.h"
 #include "drive/DriveWindow.h"
+#include "feedsystem/FeedSystemWindow.h"
 #include "solutions/SolutionsWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -206,6 +210,42 @@ TEST_F(SideWindowsTest, AllSolutionsShowsEveryColumnBesideAVerticalScrollBar)
     QCoreApplication::processEvents();
     FindCutListWindow(*form)->close();
     ExpectSolutionsColumnsShown(10, 16);
+}
+
+// The feed-system analysis, like the other side windows, is held by the
+// form: one window, shown again as it was; a window gone is made afresh and
+// hears the form's changes; the form takes its window with it.
+TEST_F(SideWindowsTest, FeedSystemWindowIsTheFormsOne)
+{
+    const auto open = [this] {
+        for (QAction* a : form->Calc->actions())
+            if (a->text() == "Анализ фидерной системы…")
+                a->trigger();
+        QCoreApplication::processEvents();
+        const QList<TFeedSystemWindow*> all = form->findChildren<TFeedSystemWindow*>();
+        EXPECT_EQ(all.size(), 1);
+        return all.isEmpty() ? nullptr : all.front();
+    };
+    TFeedSystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    PressEscape(Active(w));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(open(), w);
+    EXPECT_TRUE(w->isVisible());
+
+    delete w;
+    TFeedSystemWindow* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ElementTable->rowCount(), 0);
+    TypeRow(1, "1", "0", "50", "0");
+    TypeRow(2, "1", "-90", "50", "0");
+    ClickOk();
+    EXPECT_FALSE(again->Setup().Rows.empty()) << "the new window hears the table";
+
+    const QPointer<QWidget> held(again);
+    form.reset();
+    EXPECT_TRUE(held.isNull());
 }
 
 TEST_F(SideWindowsTest, HelpSpeaksRussian)

@@ -1,5 +1,6 @@
 // The window as it opens, and the menu commands Exit, Help, Readme, About.
 #include "FormFixture.h"
+#include "colours/ColourPalette.h"
 
 #include <QAction>
 #include <QDir>
@@ -240,13 +241,13 @@ protected:
     void PrepareDirectory() override {}
 };
 
-TEST_F(MissingColourFileTest, SaysSoAndOpensThePanelWithBlackBands)
+TEST_F(MissingColourFileTest, SaysSoAndOpensThePanelWithTheDefaultPalette)
 {
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0], "  File \"dunacl.cl\" не найден\rПроизведите настройку цветов");
     EXPECT_TRUE(form->Panel1->isVisible());
     for (int k = 1; k <= 7; ++k)
-        EXPECT_EQ(form->Edits[k]->Color(), Platform::clBlack);
+        EXPECT_EQ(form->Edits[k]->Color(), Shell::DefaultDevColours()[k]) << k;
     // Start-up still ran to its end.
     for (int r = 1; r <= RowCount; ++r)
         EXPECT_FALSE(S().LenBars[r]->isEnabled());

@@ -1,4 +1,5 @@
 #include "colours/ColourFile.h"
+#include "colours/ColourPalette.h"
 #include "FileHelpers.h"
 
 #include <QCoreApplication>
@@ -163,26 +164,35 @@ TEST_F(ColourFile, SaveFailuresAreReported)
 
 
 // Start-up: the current directory's file, else a whole user's copy, else
-// nothing. absent = no file at all.
-TEST_F(ColourFile, StartupTakesTheFolderFileElseOnlyAWholeUserCopy)
+// the default palette. absent = no file at all.
+TEST_F(ColourFile, StartupTakesTheFolderFileElseAWholeUserCopyElseTheDefaults)
 {
     const QByteArray absent("<absent>");
     const QByteArray other(28, '\x33'); // another set of colours
+    // The first two colours of kImage, the rest as they were.
+    TDevColors firstTwo = Untouched();
+    firstTwo[1] = kColours[1];
+    firstTwo[2] = kColours[2];
+    TDevColors defaults = DefaultDevColours();
+    defaults[0] = kUntouched; // slot 0 is not a colour
     struct Case {
         const char* what;
         QByteArray local, user;
         TColourLoad::Outcome result;
         bool userCopy;
-        QByteArray expected; // the colours' image; empty: untouched
+        TDevColors expected;
     };
     const Case cases[] = {
-        {"both: the folder's file wins", kImage, other, TColourLoad::Loaded, false, kImage},
-        {"short folder file: its error, no copy", kImage.left(10), other, TColourLoad::ReadError, false, {}},
-        {"copy only", absent, kImage, TColourLoad::Loaded, true, kImage},
-        {"copy longer than 28 bytes", absent, kImage + "tail", TColourLoad::Loaded, true, kImage},
-        {"neither", absent, absent, TColourLoad::NotFound, false, {}},
-        {"empty copy", absent, QByteArray(), TColourLoad::NotFound, false, {}},
-        {"short copy", absent, kImage.left(27), TColourLoad::NotFound, false, {}},
+        {"both: the folder's file wins", kImage, other, TColourLoad::Loaded, false, kColours},
+        {"short folder file: its error and its whole records, no copy, no defaults", kImage.left(10), other,
+         TColourLoad::ReadError, false, firstTwo},
+        {"empty folder file: nothing read, no defaults", QByteArray(), other, TColourLoad::ReadError, false,
+         Untouched()},
+        {"copy only", absent, kImage, TColourLoad::Loaded, true, kColours},
+        {"copy longer than 28 bytes", absent, kImage + "tail", TColourLoad::Loaded, true, kColours},
+        {"neither", absent, absent, TColourLoad::NotFound, false, defaults},
+        {"empty copy", absent, QByteArray(), TColourLoad::NotFound, false, defaults},
+        {"short copy", absent, kImage.left(27), TColourLoad::NotFound, false, defaults},
     };
     const QString user = dir.filePath(QStringLiteral("config/ORVET-DUNA/dunacl.cl"));
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("config/ORVET-DUNA"))));
@@ -200,22 +210,24 @@ TEST_F(ColourFile, StartupTakesTheFolderFileElseOnlyAWholeUserCopy)
         const TStartupColours r = LoadStartupColours(File(), user, got);
         EXPECT_EQ(r.Load.Result, c.result);
         EXPECT_EQ(r.UserCopy, c.userCopy);
-        if (c.expected == kImage) {
-            for (int k = 1; k <= 7; ++k)
-                EXPECT_EQ(got[k], kColours[k]) << "colour " << k;
-        } else if (c.result == TColourLoad::NotFound) {
-            EXPECT_EQ(got, Untouched());
-        }
+        for (int k = 1; k <= 7; ++k)
+            EXPECT_EQ(got[k], c.expected[k]) << "colour " << k;
+        EXPECT_EQ(got[0], kUntouched) << "slot 0 is not a colour";
         EXPECT_EQ(QFile::exists(File()), c.local != absent) << "nothing is written at start-up";
+        EXPECT_EQ(QFile::exists(user), c.user != absent) << "nothing is written at start-up";
     }
 
-    // A folder where the copy should be is no copy either.
+    // A folder where the copy should be is no copy either; nor is a system
+    // that names no place for one.
     QFile::remove(File());
     QFile::remove(user);
     ASSERT_TRUE(QDir().mkpath(user));
-    TDevColors got = Untouched();
-    EXPECT_EQ(LoadStartupColours(File(), user, got).Load.Result, TColourLoad::NotFound);
-    EXPECT_EQ(got, Untouched());
+    for (const QString& copy : {user, QString()}) {
+        SCOPED_TRACE(copy.toStdString());
+        TDevColors got = Untouched();
+        EXPECT_EQ(LoadStartupColours(File(), copy, got).Load.Result, TColourLoad::NotFound);
+        EXPECT_EQ(got, defaults);
+    }
 }
 
 TEST_F(ColourFile, UserCopyLivesInTheDesktopsSettingsFolder)
