@@ -19,7 +19,7 @@ namespace {
 
 using namespace FeedSystem;
 
-QJsonValue Number(long double v) { return std::isfinite(v) ? QJsonValue(double(v)) : QJsonValue(); }
+QJsonValue Number(long double v) { return JsonNumber(v); }
 double Deg(Complex z) { return double(std::arg(z) * 180.0L / std::numbers::pi_v<long double>); }
 
 const char* const SourceNames[] = {"cable", "typed", "lossless"};
@@ -108,7 +108,8 @@ int AnalyzeCommand(const TOptions& o, std::ostream& out)
     TTable lines;
     lines.Columns = {QStringLiteral("row"),   QStringLiteral("cable"), QStringLiteral("loss"),
                      QStringLiteral("dB_100m"), QStringLiteral("added"), QStringLiteral("half_wl"),
-                     QStringLiteral("m"),     QStringLiteral("loss_dB"), QStringLiteral("loss_pct")};
+                     QStringLiteral("m"),     QStringLiteral("loss_dB"), QStringLiteral("loss_pct"),
+                     QStringLiteral("note")};
     QJsonArray jsonElements, jsonLines;
     for (size_t i = 0; i < setup.Rows.size(); ++i) {
         const TElementResult& e = r.Elements[i];
@@ -135,9 +136,12 @@ int AnalyzeCommand(const TOptions& o, std::ostream& out)
         const TLineSetup& l = setup.Lines[i];
         const TLineResult& lr = r.Lines[i];
         const QString source = QString::fromLatin1(SourceNames[int(l.Source)]);
+        // The line of an element that returns power: its loss is a share of
+        // the junction's power, and it has no loss in dB.
+        const QString lineNote = lr.ElementReturnsPower ? QStringLiteral("element returns power") : QString();
         lines.Rows.push_back({l.Row, l.Cable, source, TFixed{double(l.DbPer100m), 4}, l.WholeAdded,
                               TFixed{l.HalfWave ? 0.5 : 0.0, 1}, TFixed{double(l.Metres), 3},
-                              TFixed{double(lr.LossDb), 4}, TFixed{double(lr.LossFraction * 100), 3}});
+                              TFixed{double(lr.LossDb), 4}, TFixed{double(lr.LossFraction * 100), 3}, lineNote});
         jsonLines.append(QJsonObject{{QStringLiteral("row"), l.Row},
                                      {QStringLiteral("cable"), l.Cable},
                                      {QStringLiteral("loss"), source},
@@ -147,7 +151,8 @@ int AnalyzeCommand(const TOptions& o, std::ostream& out)
                                      {QStringLiteral("m"), Number(l.Metres)},
                                      {QStringLiteral("wavelengths"), Number(setup.System.Lines[i].Wavelengths)},
                                      {QStringLiteral("loss_dB"), Number(lr.LossDb)},
-                                     {QStringLiteral("loss_fraction"), Number(lr.LossFraction)}});
+                                     {QStringLiteral("loss_fraction"), Number(lr.LossFraction)},
+                                     {QStringLiteral("element_returns_power"), lr.ElementReturnsPower}});
     }
 
     TTable sweep;

@@ -5,24 +5,46 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace Duna::Cli {
 
 namespace {
 
-// Numbers in text and CSV: six decimals, enough for loci and profiles.
-QString CellText(const TCell& cell, char sep)
+// A number cell's value; nothing for a text or a whole number.
+std::optional<double> Figure(const TCell& cell)
+{
+    if (const auto* f = std::get_if<TFixed>(&cell))
+        return f->Value;
+    if (const auto* d = std::get_if<double>(&cell))
+        return *d;
+    return std::nullopt;
+}
+
+// Numbers in text and CSV: six decimals, enough for loci and profiles. A
+// number without a value (a loss in dB of a line that returns power, an
+// error against a design current of zero) is written as absent, never as
+// the "nan" or "inf" of the C library.
+QString CellText(const TCell& cell, char sep, const QString& absent)
 {
     if (const auto* s = std::get_if<QString>(&cell))
         return *s;
     if (const auto* i = std::get_if<int>(&cell))
         return QString::number(*i);
-    if (const auto* f = std::get_if<TFixed>(&cell))
-        return NumberText(f->Value, f->Decimals, sep);
-    return NumberText(std::get<double>(cell), 6, sep);
+    const double v = *Figure(cell);
+    if (!std::isfinite(v))
+        return absent;
+    const auto* f = std::get_if<TFixed>(&cell);
+    return NumberText(v, f ? f->Decimals : 6, sep);
 }
 
 } // namespace
+
+QJsonValue JsonNumber(long double value)
+{
+    return std::isfinite(value) ? QJsonValue(static_cast<double>(value)) : QJsonValue();
+}
 
 QString CsvField(const QString& text)
 {
@@ -46,7 +68,7 @@ std::string TextTable(const TTable& table, char sep)
     for (const auto& row : table.Rows) {
         QStringList line;
         for (const TCell& cell : row)
-            line << CellText(cell, sep);
+            line << CellText(cell, sep, QString::fromLatin1(AbsentInText));
         lines.push_back(line);
     }
     std::vector<qsizetype> widths(table.Columns.size(), 0);
@@ -79,7 +101,7 @@ std::string CsvTable(const TTable& table, char sep)
     for (const auto& row : table.Rows) {
         QStringList line;
         for (const TCell& cell : row)
-            line << CsvField(CellText(cell, sep));
+            line << CsvField(CellText(cell, sep, QString()));
         out += line.join(QLatin1Char(',')).toStdString() + "\n";
     }
     return out;
@@ -96,10 +118,8 @@ QJsonArray JsonRows(const TTable& table)
                 o.insert(table.Columns[c], *s);
             else if (const auto* i = std::get_if<int>(&cell))
                 o.insert(table.Columns[c], *i);
-            else if (const auto* f = std::get_if<TFixed>(&cell))
-                o.insert(table.Columns[c], f->Value);
             else
-                o.insert(table.Columns[c], std::get<double>(cell));
+                o.insert(table.Columns[c], JsonNumber(*Figure(cell)));
         }
         rows.append(o);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QJsonValue>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -43,5 +44,11 @@ std::string JsonText(const QJsonObject& object);
 
 // A number's text in text and CSV output: decimals digits after sep.
 QString NumberText(double value, int decimals, char sep);
+
+// A number that is not finite has no figure. Every format says so in one
+// way: a table cell in text shows AbsentInText, a CSV field is empty, JSON
+// has null (JsonNumber, which every hand-built JSON object uses too).
+inline constexpr const char* AbsentInText = "none";
+QJsonValue JsonNumber(long double value);
 
 } // namespace Duna::Cli

@@ -101,28 +101,28 @@ std::string Json(const Session::TTableView& view, char sep, const std::optional<
         for (const TNamedText& n : RowTexts)
             row.insert(QString::fromLatin1(n.Name), x.*n.Text);
         // The length held, and the numbers behind the texts.
-        row.insert(QStringLiteral("length"), static_cast<double>(v.LineLen));
-        row.insert(QStringLiteral("E_value"), static_cast<double>(x.W.Re));
-        row.insert(QStringLiteral("jE_value"), static_cast<double>(x.W.Im));
-        row.insert(QStringLiteral("E_mag"), static_cast<double>(x.W.Modulus));
-        row.insert(QStringLiteral("E_deg"), Degrees(x.W.Phase));
-        row.insert(QStringLiteral("SWR_value"), static_cast<double>(x.Swr));
-        row.insert(QStringLiteral("Rtr_value"), static_cast<double>(x.Zin.Re));
-        row.insert(QStringLiteral("Xtr_value"), static_cast<double>(x.Zin.Im));
-        row.insert(QStringLiteral("L_deg_value"), static_cast<double>(v.LineLen * 360.0L));
-        row.insert(QStringLiteral("L_wl_value"), static_cast<double>(v.LineLen));
+        row.insert(QStringLiteral("length"), JsonNumber(v.LineLen));
+        row.insert(QStringLiteral("E_value"), JsonNumber(x.W.Re));
+        row.insert(QStringLiteral("jE_value"), JsonNumber(x.W.Im));
+        row.insert(QStringLiteral("E_mag"), JsonNumber(x.W.Modulus));
+        row.insert(QStringLiteral("E_deg"), JsonNumber(Degrees(x.W.Phase)));
+        row.insert(QStringLiteral("SWR_value"), JsonNumber(x.Swr));
+        row.insert(QStringLiteral("Rtr_value"), JsonNumber(x.Zin.Re));
+        row.insert(QStringLiteral("Xtr_value"), JsonNumber(x.Zin.Im));
+        row.insert(QStringLiteral("L_deg_value"), JsonNumber(v.LineLen * 360.0L));
+        row.insert(QStringLiteral("L_wl_value"), JsonNumber(v.LineLen));
         rows.append(row);
     }
     QJsonObject o;
     o.insert(QStringLiteral("rows"), rows);
     o.insert(QStringLiteral("parallel"), QJsonObject{{QStringLiteral("R"), view.Parallel.R},
                                                      {QStringLiteral("X"), view.Parallel.X},
-                                                     {QStringLiteral("R_value"), static_cast<double>(view.Parallel.Sum.Re)},
-                                                     {QStringLiteral("X_value"), static_cast<double>(view.Parallel.Sum.Im)}});
+                                                     {QStringLiteral("R_value"), JsonNumber(view.Parallel.Sum.Re)},
+                                                     {QStringLiteral("X_value"), JsonNumber(view.Parallel.Sum.Im)}});
     if (tolerance) {
         o.insert(QStringLiteral("found"), true);
         o.insert(QStringLiteral("tolerance"), *tolerance);
-        o.insert(QStringLiteral("tolerance_value"), MachineNumber(*tolerance, '.').toDouble());
+        o.insert(QStringLiteral("tolerance_value"), JsonNumber(MachineNumber(*tolerance, '.').toDouble()));
     }
     (void)sep;
     return JsonText(o);

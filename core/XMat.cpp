@@ -132,17 +132,14 @@ TComplex LineInputImpedance(const TComplex& Load, const TComplex& Z0, long doubl
     TComplex Zin = ComplexDiv(N, D);
 
     // On a lossless line the input resistance has the sign of the load's
-    // resistance. For a load with negative resistance the impedance is shown
-    // negated, so that its real part is not negative. For any other load a
-    // negative real part is only rounding residue (a purely reactive load
-    // leaves about 1e-18 of either sign): it becomes 0 and the reactance
-    // keeps its sign, where negating would flip the sign the user reads.
-    if (Zin.Re < 0.0L) {
-        if (Load.Re < 0.0L)
-            Zin = ComplexMake(-Zin.Re, -Zin.Im, 0.0L, 0.0L);
-        else
-            Zin = ComplexMake(0.0L, Zin.Im, 0.0L, 0.0L);
-    }
+    // resistance. A load with negative resistance (an element of an array
+    // that returns power to its line) keeps its negative input resistance:
+    // the impedance is the true one, and the rows joined in parallel need
+    // it so. For any other load a negative real part is only rounding
+    // residue (a purely reactive load leaves about 1e-18 of either sign): it
+    // becomes 0 and the reactance keeps its sign.
+    if (Zin.Re < 0.0L && !(Load.Re < 0.0L))
+        Zin = ComplexMake(0.0L, Zin.Im, 0.0L, 0.0L);
     return Zin;
 }
 
@@ -153,7 +150,9 @@ long double LineSWR(const TComplex& Z, const TComplex& Z0)
     if (den == 0.0L) {
         if (num == 0.0L)
             throw EInvalidOp();
-        throw EZeroDivide();
+        // Z = -Z0, a negative resistance equal to the line's: the reflection
+        // has no bound, which is total reflection too.
+        return TotalReflectionSWR;
     }
     const long double G = num / den;
     // Total reflection, or a reflection that falls short of it only by what

@@ -53,12 +53,14 @@ TComplex ComplexDiv(const TComplex& A, const TComplex& B);
 TComplex ComplexMulJ(const TComplex& A);
 
 // Input impedance of a line of electrical length Length (wavelengths)
-// terminated by Load.
+// terminated by Load. Its real part has the sign of the load's resistance:
+// negative for a load with negative resistance, never negative otherwise.
 TComplex LineInputImpedance(const TComplex& Load, const TComplex& Z0, long double Length);
 
-// The value LineSWR gives for total reflection (|Z - Z0| >= |Z + Z0|) and for
-// a reflection whose distance from total, 1 - G, is below the residue the
-// arithmetic leaves on a purely reactive impedance.
+// The value LineSWR gives for total reflection (|Z - Z0| >= |Z + Z0|, as for
+// any impedance with a negative real part) and for a reflection whose
+// distance from total, 1 - G, is below the residue the arithmetic leaves on
+// a purely reactive impedance.
 inline constexpr long double TotalReflectionSWR = 9999.99L;
 inline constexpr long double TotalReflectionResidue = 1e-12L;
 

@@ -341,11 +341,16 @@ void TFeedSystemWindow::ShowResults()
             ElementTable->item(int(i), 8)->setForeground(QColor(190, 0, 0));
         const TLineSetup& l = m_setup.Lines[i];
         const TLineResult& lr = r.Lines[i];
+        // The share the model gives: of the junction's power for the line
+        // of an element that returns power, marked as the element is.
+        QString loss = Num(lr.LossFraction * 100, 3);
+        if (lr.ElementReturnsPower)
+            loss += QStringLiteral(" (отдаёт)");
         SetCells(LineTable, int(i),
                  {QStringLiteral("Линия %1").arg(l.Row), l.Cable,
                   l.Source == Design::TLossSource::Lossless ? QStringLiteral("без потерь") : Num(l.DbPer100m, 3),
                   QString::number(l.WholeAdded) + (l.HalfWave ? QStringLiteral(" + ½") : QString()),
-                  Num(l.Metres, 3), Num(lr.LossDb, 3), Num(lr.LossFraction * 100, 3)});
+                  Num(l.Metres, 3), Num(lr.LossDb, 3), loss});
     }
 
     if (ok) {

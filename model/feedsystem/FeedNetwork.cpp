@@ -3,6 +3,7 @@
 #include "XMat.h"
 #include "cutlist/CutLengths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -76,6 +77,20 @@ long double Degrees(Complex ratio)
     if (deg <= -180.0L)
         deg += 360.0L;
     return deg;
+}
+
+// A line's loss as a share. The line of an element that returns power
+// carries that power back towards the junction: its own input power is the
+// difference of the two flows, near zero or negative, and a share of it
+// means nothing. Its loss is then counted against the power into the
+// junction, which pays for every line's loss. Rounding can leave a lossless
+// line a trace below zero, a share a trace above one: held to 0..1.
+long double LossFraction(const TLineResult& line, long double junctionPower)
+{
+    const long double of = line.ElementReturnsPower ? junctionPower : line.InputPower;
+    if (!(of > 0))
+        return NaN;
+    return std::clamp(line.LossPower / of, 0.0L, 1.0L);
 }
 
 TNetworkResult Failed(TOutcome outcome, long double mhz)
@@ -226,7 +241,8 @@ TNetworkResult Analyse(const TFeedSystem& s, long double mhz, const TImpedances&
         line.InputPower = std::real(vj * std::conj(line.InputCurrent));
         line.LossPower = line.InputPower - e.Power;
         line.LossDb = line.InputPower > 0 && e.Power > 0 ? 10.0L * std::log10(line.InputPower / e.Power) : NaN;
-        line.LossFraction = line.InputPower != 0 ? line.LossPower / line.InputPower : NaN;
+        line.ElementReturnsPower = e.PowerNegative;
+        line.LossFraction = LossFraction(line, r.InputPower);
     }
     r.LinesLossShare = (r.InputPower - elementPower) / r.InputPower;
     return r;

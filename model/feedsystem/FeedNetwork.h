@@ -76,11 +76,16 @@ struct TElementResult {
 
 struct TLineResult {
     Complex InputCurrent;        // at the junction
-    long double InputPower = 0;  // Re(Vj conj I_in)
-    long double LossPower = 0;   // InputPower minus the element's power
-    // 10 log10(input / element power); NaN when either is not positive.
+    long double InputPower = 0;  // Re(Vj conj I_in); negative when the line gives power to the junction
+    long double LossPower = 0;   // InputPower minus the element's power: what the line dissipates
+    // 10 log10(input / element power); NaN when either is not positive, as
+    // for the line of an element that returns power.
     long double LossDb = 0;
-    long double LossFraction = 0; // of its own input power; NaN when that is 0
+    // What the line dissipates, 0..1: of its own input power; for the line
+    // of an element that returns power (its input power may be tiny or of
+    // either sign) of the junction's input power.
+    long double LossFraction = 0;
+    bool ElementReturnsPower = false;
 };
 
 struct TNetworkResult {

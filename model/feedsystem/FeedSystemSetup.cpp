@@ -269,7 +269,11 @@ TAnalysis Analyse(const TSystemSetup& setup)
 
 QString SweepCsv(const TSystemSetup& setup, const std::vector<TNetworkResult>& points, char sep)
 {
+    // A figure without a value (the error of an element meant to carry
+    // nothing) is an empty field, as a point without a solution is.
     auto number = [sep](long double v, int decimals) {
+        if (!std::isfinite(v))
+            return QString();
         return QString::fromStdString(Platform::FormatFixed(1, decimals, v, sep));
     };
     QStringList head{QStringLiteral("Частота, МГц")};

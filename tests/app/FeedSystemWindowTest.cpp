@@ -212,6 +212,36 @@ TEST_P(FeedSystemWindowTest, TablesShowEveryRow)
     }
 }
 
+// Element 2 returns power (Z12 = 30, Z22 = 10 ohms) on half-wave RG-213
+// lines: its line's loss is 5.348 % of the junction's power, marked as the
+// element is, with no figure in dB; it once read a negative share (or 171 %).
+TEST_P(FeedSystemWindowTest, LineOfAnElementThatReturnsPower)
+{
+    Design::TDesign d = FeedSystemExample('.');
+    d.Rows[1].R = QStringLiteral("36.54");
+    d.Rows[1].X = QStringLiteral("0");
+    d.Rows[2].Magnitude = QStringLiteral("0.327");
+    d.Rows[2].Phase = QStringLiteral("180");
+    d.Rows[2].R = QStringLiteral("10");
+    d.Rows[2].X = QStringLiteral("0");
+    d.DriveSettings.Self[2] = {QStringLiteral("10"), QStringLiteral("0")};
+    d.DriveSettings.MutualOf(1, 2) = {QStringLiteral("30"), QStringLiteral("0")};
+    for (int r : {1, 2}) {
+        d.Rows[size_t(r)].Slider = 50;
+        d.Rows[size_t(r)].FineCount = 0;
+        d.Rows[size_t(r)].LineLen = 0.5L;
+    }
+    TFeedSystemWindow* w = Open(Design::WithSeparator(d, GetParam()));
+    ASSERT_NE(w, nullptr);
+    w->Refresh();
+    ASSERT_EQ(w->LineTable->rowCount(), 2) << w->MessageLabel->text().toStdString();
+    EXPECT_EQ(Cell(w->ElementTable, 1, 8), N("-79.966 (отдаёт)"));
+    EXPECT_EQ(Cell(w->LineTable, 0, 5), N("0.386"));
+    EXPECT_EQ(Cell(w->LineTable, 0, 6), N("8.500"));
+    EXPECT_EQ(Cell(w->LineTable, 1, 5), "—");
+    EXPECT_EQ(Cell(w->LineTable, 1, 6), N("5.348 (отдаёт)"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, FeedSystemWindowTest, ::testing::Values('.', ','));
 
 // The plot's mapping: the panel's corners hold the range's ends.

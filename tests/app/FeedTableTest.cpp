@@ -44,12 +44,32 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, DisplayRuleTest,
 TEST_F(FeedTableTest, NegativeValueKeepsItsSignAndBudget)
 {
     // A negative resistance is accepted; the input voltage at length 0 is
-    // still drive times load, -3.5.
+    // still drive times load, -3.5, and so is the impedance, sign and all.
     TypeRow(1, "1", "0", "-3.5", "0");
     ClickOk();
     EXPECT_EQ(Text(1, EEdit), "-3.5000");
-    // The impedance is shown negated so that its real part is positive.
-    EXPECT_EQ(Text(1, RtrEdit), "3.5000");
+    EXPECT_EQ(Text(1, RtrEdit), "-3.5000");
+}
+
+TEST_F(FeedTableTest, RowThatReturnsPowerShowsItsTrueImpedanceAndJoinsWithIt)
+{
+    // An element that returns power, -10 + j5 ohms, beside a matched row:
+    // at length 0 its line shows the load itself, total reflection, and the
+    // parallel impedance is (-10 + j5) || 50 = -11.538 + j7.692.
+    TypeRow(1, "1", "0", "-10", "5");
+    TypeRow(2, "1", "0", "50", "0");
+    ClickOk();
+    EXPECT_EQ(Text(1, RtrEdit), "-10.000");
+    EXPECT_EQ(Text(1, XtrEdit), "5.0000");
+    EXPECT_EQ(Text(1, SWREdit), "9999.99");
+    EXPECT_EQ(form->RSumm->Caption(), "-11.5");
+    EXPECT_EQ(form->XSum->Caption(), "  7.7");
+    // Five digits and a sign fit: no guard.
+    TypeRow(1, "1", "0", "-99999.4", "0");
+    ClickOk();
+    EXPECT_EQ(Text(1, RtrEdit), "-99999");
+    EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
+    EXPECT_FALSE(form->CloseRequested());
 }
 
 TEST_F(FeedTableTest, HintAndOtherCellsOfAnEvaluatedRow)

@@ -121,6 +121,34 @@ TEST(AnalyzeCliTest, InputsThatStopIt)
     }
 }
 
+// Element 2 returns power (Z12 = 30, Z22 = 10 ohms, half-wave RG-213
+// lines): its line's loss is 5.348 % of the junction's power, marked, and
+// has no figure in dB, which each format says its own way.
+TEST(AnalyzeCliTest, LineOfAnElementThatReturnsPower)
+{
+    const QString returning = QStringLiteral(
+        "--separator . --row 1:1,0,36.54,0,50 --row 2:0.327,180,10,0,50 --self 1:36.54,0 --self 2:10,0 "
+        "--mutual 1-2:30,0 --length 1:0.5 --length 2:0.5");
+    const QJsonArray lines = Json(QStringLiteral("analyze --format json ") + returning).value("lines").toArray();
+    ASSERT_EQ(lines.size(), 2);
+    const QJsonObject line2 = lines[1].toObject();
+    EXPECT_TRUE(line2.value("element_returns_power").toBool());
+    EXPECT_TRUE(line2.value("loss_dB").isNull());
+    EXPECT_NEAR(line2.value("loss_fraction").toDouble(), 0.0534779, 0.0000006);
+    EXPECT_FALSE(lines[0].toObject().value("element_returns_power").toBool());
+    EXPECT_NEAR(lines[0].toObject().value("loss_fraction").toDouble(), 0.0849965, 0.0000006);
+
+    const CliRun csv = Execute((QStringLiteral("analyze --format csv ") + returning).split(' ', Qt::SkipEmptyParts));
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_NE(csv.out.find("row,cable,loss,dB_100m,added,half_wl,m,loss_dB,loss_pct,note\n"), std::string::npos);
+    EXPECT_NE(csv.out.find("\n2,RG-213 (сплошной ПЭ),cable,1.0703,0,0.0,27.868,,5.348,element returns power\n"),
+              std::string::npos)
+        << csv.out;
+    const CliRun text = Execute((QStringLiteral("analyze ") + returning).split(' ', Qt::SkipEmptyParts));
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("27.868     none     5.348  element returns power\n"), std::string::npos) << text.out;
+}
+
 // Lossless, every solution the search found gives the design's currents
 // back within what its tolerance allows; with real cables the figures
 // part the solutions.

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -127,6 +128,56 @@ TEST(CliMachineFormats, JsonGivesTheNumbersBehindTheTexts)
             if (o.contains("tolerance")) {
                 QJsonObject t{{"t", o.value("tolerance").toString().chopped(1)}, {"v", o.value("tolerance_value")}};
                 agree(t, "t", "v");
+            }
+        }
+    }
+}
+
+// Designs whose figures include some without a value: the line of an
+// element that returns power has no loss in dB, an element meant to carry
+// nothing ("0.0") no error, and a load with negative resistance reflects
+// beyond total. No format writes the C library's "nan" or "inf" for them:
+// text says "none", CSV leaves the field empty, JSON has null.
+TEST(CliMachineFormats, FiguresWithoutAValueAreNeverNanOrInf)
+{
+    const std::string pair = " --separator . --self 1:36.54,0 --self 2:36.54,0 --mutual 1-2:20.38,-14.165";
+    const std::string returning = " --separator . --row 1:1,0,36.54,0,50 --row 2:0.327,180,10,0,50 --self 1:36.54,0 "
+                                  "--self 2:10,0 --mutual 1-2:30,0 --length 1:0.5 --length 2:0.5";
+    const std::string idle = " --row 1:1,0,22.375,-20.38,50 --row 2:0.0,-90,50.705,20.38,50 --length 1:0.2204 "
+                             "--length 2:0.4262" + pair;
+    // The worked pair and a third element meant to carry nothing: it is no
+    // row of the solutions, but an element of their feed systems.
+    const std::string idleThird = " --row 1:1,0,22.375,-20.38,50 --row 2:1,-90,50.705,20.38,50 --row 3:0.0,0,50,0,50 "
+                                  "--self 3:36.54,0 --mutual 1-3:0,0 --mutual 2-3:0,0" + pair;
+    const std::string negative = " --separator . --row 1:1,0,-10,5 --row 2:1,0,50,0";
+    const struct {
+        const char* name;
+        std::string args;
+    } cases[] = {
+        {"analyze, a line whose element returns power", "analyze" + returning},
+        {"analyze, an element meant to carry nothing, over a sweep", "analyze --sweep 3.5:3.6:3" + idle},
+        {"solve with real cables, an element meant to carry nothing", "solve --top 2" + idleThird},
+        {"drive, an element that returns power", "drive" + returning},
+        {"table, a negative resistance", "table" + negative},
+        {"loci, a negative resistance", "loci" + negative},
+        {"search, two negative resistances",
+         "search --range 4 --window 2500 --separator . --row 1:1,0,-10,5 --row 2:1,0,-10,5 --length 2:0.01"},
+        {"cutlist, a negative resistance", "cutlist" + negative},
+    };
+    // A word "nan" or "inf" of any case, with or without a sign.
+    const QRegularExpression notANumber(QStringLiteral("(?<![A-Za-z])[+-]?(nan|inf)(?![A-Za-z])"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (const auto& c : cases) {
+        for (const char* format : {"text", "csv", "json"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + format);
+            const CliRun r = Execute(Args((c.args + " --format " + format).c_str()));
+            ASSERT_EQ(r.status, 0) << r.err;
+            const QString out = QString::fromStdString(r.out);
+            EXPECT_FALSE(notANumber.match(out).hasMatch()) << r.out;
+            if (std::string(format) == "json") {
+                QJsonParseError error{};
+                QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
+                EXPECT_EQ(error.error, QJsonParseError::NoError) << r.out;
             }
         }
     }

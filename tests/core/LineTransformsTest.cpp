@@ -43,11 +43,14 @@ Cx ClosedFormZin(Cx zl, long double z0, long double length)
     return z0 * (zl * c + kJ * z0 * s) / (z0 * c + kJ * zl * s);
 }
 
-// What the row shows: a load with negative resistance is shown negated.
-Cx ShownZin(Cx zl, long double z0, long double length)
+// The input resistance has the sign of the load's: negative for a load
+// with negative resistance, never negative (0 at worst) for any other.
+void ExpectSignOfTheLoad(const TComplex& zin, long double loadR)
 {
-    const Cx z = ClosedFormZin(zl, z0, length);
-    return zl.real() < 0.0L ? -z : z;
+    if (loadR < 0.0L)
+        EXPECT_LT(zin.Re, 0.0L);
+    else
+        EXPECT_GE(zin.Re, 0.0L);
 }
 
 long double ClosedFormSWR(Cx z, long double z0)
@@ -135,11 +138,11 @@ TEST_F(RandomRows, InputImpedanceMatchesClosedForm)
                                           << XMatTesting::Ext(zl.imag()) << ", Z0 " << XMatTesting::Ext(z0)
                                           << ", L " << XMatTesting::Ext(len));
         const TComplex zin = LineInputImpedance(Rect(zl.real(), zl.imag()), Rect(z0, 0), len);
-        const Cx want = ShownZin(zl, z0, len);
+        const Cx want = ClosedFormZin(zl, z0, len);
         // Extended precision holds this to a few 1e-18; double would not.
         const long double tol = 1e-16L * std::abs(want);
         ExpectCx(zin, want, tol);
-        EXPECT_GE(zin.Re, 0.0L);
+        ExpectSignOfTheLoad(zin, zl.real());
         ExpectConsistent(zin, tol);
     }
 }
@@ -228,9 +231,12 @@ const ZinCase kZinCases[] = {
     {"half wave gives back a complex load", 30, -40, 75, 0.5L, {30, -40}, 1e-15L},
     {"length 0 gives the load", 30, -40, 75, 0, {30, -40}, 1e-16L},
     {"full wave gives the load", 30, -40, 75, 1, {30, -40}, 1e-15L},
-    // Negative resistance: the impedance is shown negated.
-    {"negative resistance at length 0 is negated", -20, 10, 50, 0, {20, -10}, 1e-16L},
-    {"negative resistance at 0.1 is negated", -20, 10, 50, 0.1L, -ClosedFormZin({-20, 10}, 50, 0.1L), 1e-15L},
+    // Negative resistance: the true impedance, its real part negative.
+    {"negative resistance at length 0 is the load", -20, 10, 50, 0, {-20, 10}, 1e-16L},
+    {"negative resistance at 0.1", -20, 10, 50, 0.1L, ClosedFormZin({-20, 10}, 50, 0.1L), 1e-15L},
+    {"negative resistance at a quarter wave", -20, 10, 50, 0.25L, {-100, -50}, 1e-14L},
+    {"negative resistance at half a wave is the load", -20, 10, 50, 0.5L, {-20, 10}, 1e-15L},
+    {"rear element of a four-square at length 0", -0.124L, -0.757L, 50, 0, {-0.124L, -0.757L}, 1e-17L},
     // No resistance: the real part is rounding residue, the reactance keeps
     // the sign the line gives it.
     {"inductive reactance at length 0", 0, 50, 50, 0, {0, 50}, 1e-16L},
@@ -248,7 +254,7 @@ TEST_P(InputImpedanceCases, ShownImpedance)
     const ZinCase& c = GetParam();
     const TComplex zin = LineInputImpedance(Rect(c.r, c.x), Rect(c.z0, 0), c.length);
     ExpectCx(zin, c.want, c.tol);
-    EXPECT_GE(zin.Re, 0.0L);
+    ExpectSignOfTheLoad(zin, c.r);
     ExpectConsistent(zin, c.tol);
 }
 
@@ -280,15 +286,18 @@ TEST(InputImpedanceCases, PureReactanceKeepsItsSignAllAlongTheLine)
     }
 }
 
-TEST(InputImpedanceCases, NegativeResistanceIsNegatedAllAlongTheLine)
+TEST(InputImpedanceCases, NegativeResistanceKeepsItsSignAllAlongTheLine)
 {
+    // An element that returns power: its line shows a negative input
+    // resistance at every length, and the SWR of total reflection.
     for (int k = 0; k < 100; ++k) {
         SCOPED_TRACE(k);
         const long double len = k / 100.0L;
         const TComplex zin = LineInputImpedance(Rect(-20, 10), Rect(50, 0), len);
-        const Cx want = -ClosedFormZin({-20, 10}, 50, len);
-        EXPECT_GT(zin.Re, 0.0L);
+        const Cx want = ClosedFormZin({-20, 10}, 50, len);
+        EXPECT_LT(zin.Re, 0.0L);
         ExpectCx(zin, want, 1e-15L * std::abs(want));
+        EXPECT_EQ_L(LineSWR(zin, Rect(50, 0)), TotalReflectionSWR);
     }
 }
 
@@ -332,6 +341,9 @@ const SWRCase kSWRCases[] = {
     // 1 - G below 1e-12 is a residue of the arithmetic: total reflection.
     {"reflection within the residue of total", {50 * 2.1e12L, 0}, 50, TotalReflectionSWR, 0},
     {"reflection above one from a negative resistance", {-20, 0}, 50, TotalReflectionSWR, 0},
+    {"negative resistance with a reactance", {-0.124L, -0.757L}, 50, TotalReflectionSWR, 0},
+    // |Z + Z0| = 0: a reflection without bound, not a division fault.
+    {"minus the line impedance", {-50, 0}, 50, TotalReflectionSWR, 0},
 };
 
 class SWRCases : public ::testing::TestWithParam<SWRCase> {};

@@ -42,6 +42,9 @@ TEST(DisplayDecimals, FiveDigitsShareTheIntegerPartAndTheDecimals)
         {0.123456L, 4, false}, {12.3456L, 3, false}, {-3.5L, 4, false},    {9.6L, 3, false},
         {2.5L, 4, false},      {99999.4L, 0, false}, {99999.5L, -1, true}, {1e30L, -1, true},
         {-0.0L, 4, false},
+        // A minus sign is no digit: a negative value has the budget of its
+        // magnitude.
+        {-99999.4L, 0, false}, {-99999.5L, -1, true}, {-0.123456L, 4, false},
     };
     for (const DecimalsCase& c : cases) {
         bool unfit = false;
@@ -75,6 +78,38 @@ TEST(EvaluateRowTexts, EveryCellUnderEitherSeparator)
     const TRowTexts atZero = EvaluateRowTexts(Row(1, 0, 30, 40), Z50, 0, true, '.');
     EXPECT_EQ(atZero.E, "30.000");
     EXPECT_EQ(atZero.EHint.left(8), "50.000  ");
+}
+
+// A load with negative resistance (an element that returns power) shows
+// its true input impedance: the real part keeps its minus sign, and the
+// reflection, beyond one, is total.
+TEST(EvaluateRowTexts, NegativeResistanceShowsTheTrueImpedance)
+{
+    struct Case {
+        const char* name;
+        long double r, x, length;
+        const char *rtr, *xtr;
+    };
+    const Case cases[] = {
+        {"the load itself at length 0", -10, 5, 0, "-10.000", "5.0000"},
+        {"a quarter wave: 2500 / (-20 + j10)", -20, 10, 0.25L, "-100.00", "-50.000"},
+        {"a four-square's rear element", -0.124L, -0.757L, 0, "-0.1240", "-0.7570"},
+        {"the largest that fits", -99999.4L, 0, 0, "-99999", "0.0000"},
+    };
+    for (const char sep : {'.', ','}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " under " << sep);
+            const TRowTexts t = EvaluateRowTexts(Row(1, 0, c.r, c.x), Z50, c.length, true, sep);
+            EXPECT_EQ(t.Rtr, QString::fromLatin1(c.rtr).replace('.', QChar(sep)));
+            EXPECT_EQ(t.Xtr, QString::fromLatin1(c.xtr).replace('.', QChar(sep)));
+            EXPECT_EQ(t.SWR, QString::fromLatin1("9999.99").replace('.', QChar(sep)));
+            EXPECT_LT(t.Zin.Re, 0.0L);
+            EXPECT_FALSE(t.DoesNotFit);
+            EXPECT_EQ(t.Done, StepXtr);
+        }
+    }
+    // One digit more trips the guard, the sign making no difference.
+    EXPECT_TRUE(EvaluateRowTexts(Row(1, 0, -99999.5L, 0), Z50, 0, true, '.').DoesNotFit);
 }
 
 TEST(EvaluateRowTexts, AValueBeyondFiveDigitsIsFlaggedAndStillShown)
@@ -123,6 +158,9 @@ TEST(ParallelImpedanceTexts, JoinsTheCheckedDrivenRowsAsShown)
         {"zero impedance left out", {none, In("1", true, "0.0000", "0.0000"), In("1", true, "40.000", "30.000"), none, none}, " 40.0", " 30.0"},
         {"pure reactance takes part", {none, In("1", true, "0.0000", "50.000"), In("1", true, "50.000", "0.0000"), none, none}, " 25.0", " 25.0"},
         {"tiny resistance shows 0,00", {none, In("1", true, "0.0050", "10.000"), none, none, none}, "0,00", " 10.0"},
+        // (-10 + j5) || 50 = -11.538 + j7.692: a row that returns power
+        // joins with its sign.
+        {"negative resistance joins with its sign", {none, In("1", true, "-10.000", "5.0000"), In("1", true, "50.000", "0.0000"), none, none}, "-11.5", "  7.7"},
         {"nothing joined", {none, none, none, none, none}, "0", "0"},
     };
     for (const ParallelCase& c : cases) {
@@ -214,6 +252,20 @@ TEST(FeedSession, OkComputesNothingWithoutRowOneAndChecksOnlyActiveRows)
     const TTableView v = ShowTable(s, '.');
     EXPECT_EQ(v.Parallel.R, " 25.0");
     EXPECT_EQ(v.Rows[3].Texts.E, "0");
+
+    // A row that returns power: its true impedance in the cells and in the
+    // sum, -11.538 + j7.692 for -10 + j5 beside 50.
+    Design::TDesign returning;
+    returning.Rows[1] = {"1", "0", "-10", "5", "50", true};
+    returning.Rows[2] = {"1", "0", "50", "0", "50", true};
+    const TTableView rv = ShowTable(OpenSession(returning), '.');
+    EXPECT_EQ(rv.Rows[1].Texts.Rtr, "-10.000");
+    EXPECT_EQ(rv.Rows[1].Texts.Xtr, "5.0000");
+    EXPECT_EQ(rv.Rows[1].Texts.SWR, "9999.99");
+    EXPECT_EQ(rv.Parallel.R, "-11.5");
+    EXPECT_EQ(rv.Parallel.X, "  7.7");
+    EXPECT_NEAR(static_cast<double>(rv.Parallel.Sum.Re), -150.0 / 13.0, 1e-12);
+    EXPECT_NEAR(static_cast<double>(rv.Parallel.Sum.Im), 100.0 / 13.0, 1e-12);
 
     // The window evaluates every row at length 0 on "OK": a value too large
     // there trips the guard even when the row's own length shows it.

@@ -5,6 +5,7 @@
 // sweep; the cable losses; and the networks that have no answer.
 #include "cutlist/CutLengths.h"
 #include "feedsystem/FeedNetwork.h"
+#include "feedsystem/FeedSystemSetup.h"
 #include "feedsystem/LMatch.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,48 @@ TEST(FeedNetworkTest, NegativeElementPowerIsMarked)
     EXPECT_FALSE(r.Elements[0].PowerNegative);
 }
 
+// The same coupling on real lines. The line of the element that returns
+// power carries power both ways: its own input power is their difference
+// (a share of it once showed 171 % or a negative figure), so its loss is
+// counted against the junction's power. Worked by an independent
+// double-precision script from cosh and sinh of the RG-213 line.
+TEST(FeedNetworkTest, LossOfTheLineOfAnElementThatReturnsPower)
+{
+    struct Case {
+        const char* name;
+        long double length; // both lines
+        TLossConstants loss;
+        long double share1, share2; // line 1 of its own input, line 2 of the junction's
+    };
+    const Case cases[] = {
+        {"half waves, RG-213", 0.5L, Rg213, 0.0849965L, 0.0534779L},
+        {"0.02 wavelength, RG-213", 0.02L, Rg213, 0.00321558L, 0.00134349L},
+        {"half waves, lossless", 0.5L, Lossless, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFeedSystem s = Pair(c.length, c.length, c.loss);
+        s.Z(0, 1) = s.Z(1, 0) = Complex{30.0L, 0.0L};
+        s.Z(1, 1) = 10.0L;
+        const TNetworkResult r = Analyse(s);
+        ASSERT_TRUE(r.Ok());
+        ASSERT_TRUE(r.Elements[1].PowerNegative);
+        EXPECT_FALSE(r.Lines[0].ElementReturnsPower);
+        EXPECT_TRUE(r.Lines[1].ElementReturnsPower);
+        EXPECT_NEAR(r.Lines[0].LossFraction, c.share1, 0.0000006L);
+        EXPECT_NEAR(r.Lines[1].LossFraction, c.share2, 0.0000006L);
+        EXPECT_NEAR(r.Lines[1].LossFraction, r.Lines[1].LossPower / r.InputPower, 1e-15L);
+        // Never negative, never above the whole: a lossless line's rounding
+        // residue included.
+        for (const TLineResult& line : r.Lines) {
+            EXPECT_GE(line.LossFraction, 0.0L);
+            EXPECT_LE(line.LossFraction, 1.0L);
+        }
+        // No ratio of input to element power when the element gives power.
+        EXPECT_TRUE(std::isnan(r.Lines[1].LossDb));
+    }
+}
+
 // An element meant to carry no current (its magnitude typed "0.0") still
 // takes part in the network, but has no error against a zero: NaN, never an
 // infinity that would rank as the worst error.
@@ -138,6 +181,18 @@ TEST(FeedNetworkTest, ElementWithZeroDesignCurrentHasNoError)
     EXPECT_TRUE(std::isnan(r.Elements[1].ErrorDeg));
     EXPECT_GT(std::abs(r.Elements[1].Current), 0.0L); // the coupling still drives it
     EXPECT_TRUE(std::isfinite(r.Zj.real()));
+
+    // The window's sweep file leaves those fields empty, as for a point
+    // without an answer: no "nan" for a spreadsheet to choke on.
+    TSystemSetup setup;
+    setup.Rows = {1, 2};
+    setup.System = s;
+    const QString csv = SweepCsv(setup, Sweep(s, {3.5L, 3.6L, 2, {}}), ',');
+    EXPECT_FALSE(csv.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << csv.toStdString();
+    EXPECT_FALSE(csv.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << csv.toStdString();
+    const QStringList lines = csv.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("3,500000;0,0000;0,000;;;"))) << lines[1].toStdString();
 }
 
 // Line 1 a quarter wave (V_in = j Z0 I1 = j50); line 2 of the length and Z0
@@ -337,7 +392,8 @@ TEST(LMatchTest, JunctionMatchedToTheFeeder)
         }
         EXPECT_NEAR(std::abs(Through(m, m.Solutions[size_t(s)], zj) - Complex{50}), 0.0L, 1e-12L);
     }
-    EXPECT_NEAR(m.Swr, Swr(zj, 50), 0);
+    // |(Zj - 50) / (Zj + 50)| = 0.424582 for Zj = 21.6265 + j12.0889.
+    EXPECT_NEAR(m.Swr, 2.475735L, 0.000001L);
 }
 
 TEST(LMatchTest, EveryBranchMatches)
@@ -348,8 +404,18 @@ TEST(LMatchTest, EveryBranchMatches)
         const TLMatch m = MatchToFeeder(zj, 7.1L);
         ASSERT_TRUE(m.Ok());
         EXPECT_EQ(m.SeriesAtJunction, zj.real() < 50);
-        for (const TLSolution& s : m.Solutions)
+        // None of these loads is 50 + j0: both solutions are networks, and
+        // two different ones.
+        EXPECT_NE(m.Solutions[0].Series.X, m.Solutions[1].Series.X);
+        for (const TLSolution& s : m.Solutions) {
+            ASSERT_FALSE(s.Series.Absent && s.Shunt.Absent);
+            for (const TReactance* part : {&s.Series, &s.Shunt})
+                if (!part->Absent) {
+                    EXPECT_GT(part->Value, 0.0L);
+                    EXPECT_EQ(part->Inductor, part->X > 0);
+                }
             EXPECT_NEAR(std::abs(Through(m, s, zj) - Complex{50}), 0.0L, 1e-9L);
+        }
     }
     // 50 + j0: nothing to do; the shunt is not needed.
     const TLMatch matched = MatchToFeeder({50, 0}, 7.1L);
