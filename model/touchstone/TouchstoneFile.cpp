@@ -40,30 +40,30 @@ TReadOutcome ReadFile(const QString& path)
     return ReadBytes(bytes, info.fileName());
 }
 
+namespace {
+
+// "file, line L, column C: text", with as much of the place as the outcome knows.
+QString Located(const TReadOutcome& outcome, const QString& shownName, const QString& line, const QString& column,
+                const QString& text)
+{
+    QString place = shownName;
+    if (outcome.Line > 0)
+        place += QStringLiteral(", %1 %2").arg(line).arg(outcome.Line);
+    if (outcome.Line > 0 && outcome.Column > 0)
+        place += QStringLiteral(", %1 %2").arg(column).arg(outcome.Column);
+    return place + QStringLiteral(": ") + text;
+}
+
+} // namespace
+
 QString EnglishMessage(const TReadOutcome& outcome, const QString& shownName)
 {
-    if (outcome.Line > 0 && outcome.Column > 0)
-        return QStringLiteral("%1, line %2, column %3: %4")
-            .arg(shownName)
-            .arg(outcome.Line)
-            .arg(outcome.Column)
-            .arg(outcome.English);
-    if (outcome.Line > 0)
-        return QStringLiteral("%1, line %2: %3").arg(shownName).arg(outcome.Line).arg(outcome.English);
-    return QStringLiteral("%1: %2").arg(shownName, outcome.English);
+    return Located(outcome, shownName, QStringLiteral("line"), QStringLiteral("column"), outcome.English);
 }
 
 QString RussianMessage(const TReadOutcome& outcome, const QString& shownName)
 {
-    if (outcome.Line > 0 && outcome.Column > 0)
-        return QStringLiteral("%1, строка %2, столбец %3: %4")
-            .arg(shownName)
-            .arg(outcome.Line)
-            .arg(outcome.Column)
-            .arg(outcome.Russian);
-    if (outcome.Line > 0)
-        return QStringLiteral("%1, строка %2: %3").arg(shownName).arg(outcome.Line).arg(outcome.Russian);
-    return QStringLiteral("%1: %2").arg(shownName, outcome.Russian);
+    return Located(outcome, shownName, QStringLiteral("строка"), QStringLiteral("столбец"), outcome.Russian);
 }
 
 } // namespace Duna::Touchstone
