@@ -5,22 +5,24 @@
 
 namespace Duna::FeedSystem {
 
-std::optional<std::vector<Array::TComplexD>> ActualLayoutCurrents(const Design::TDesign& design)
+std::optional<TLayoutDrive> ActualLayoutDrive(const Design::TDesign& design)
 {
     // Only f0 is drawn: the sweep's sources are not looked up.
     const TSystemSetup setup = SetupFromDesign(design, TSweepLookup::HeldOnly);
     if (!setup.Ok())
         return std::nullopt;
-    const TNetworkResult r = Analyse(setup.System);
-    if (!r.Ok())
+    TLayoutDrive drive;
+    drive.Network = Analyse(setup.System);
+    if (!drive.Network.Ok())
         return std::nullopt;
-    std::vector<Array::TComplexD> currents(size_t(Geometry::ElementCount(design.Geometry)));
+    drive.Currents.resize(size_t(Geometry::ElementCount(design.Geometry)));
     for (size_t k = 0; k < setup.Rows.size(); ++k) {
         const size_t element = size_t(setup.Rows[k] - 1);
-        if (element < currents.size())
-            currents[element] = {double(r.Elements[k].Current.real()), double(r.Elements[k].Current.imag())};
+        const Complex current = drive.Network.Elements[k].Current;
+        if (element < drive.Currents.size())
+            drive.Currents[element] = {double(current.real()), double(current.imag())};
     }
-    return currents;
+    return drive;
 }
 
 } // namespace Duna::FeedSystem

@@ -5,16 +5,25 @@
 
 #include "array/Impedances.h"
 #include "design/Design.h"
+#include "feedsystem/FeedNetwork.h"
 
 #include <optional>
 #include <vector>
 
 namespace Duna::FeedSystem {
 
-// The feed system's element currents at f0, one for each element of the
-// layout (row k is element k, as the geometry window transfers them; a row
-// the table does not drive carries none); nothing when the analysis cannot
-// be made for the present table.
-std::optional<std::vector<Array::TComplexD>> ActualLayoutCurrents(const Design::TDesign& design);
+struct TLayoutDrive {
+    // One for each element of the layout (row k is element k, as the
+    // geometry window transfers them; a row the table does not drive
+    // carries none).
+    std::vector<Array::TComplexD> Currents;
+    // The analysis the currents come from: its powers refer a gain to the
+    // junction.
+    TNetworkResult Network;
+};
+
+// The feed system's element currents at f0 and the analysis behind them;
+// nothing when the analysis cannot be made for the present table.
+std::optional<TLayoutDrive> ActualLayoutDrive(const Design::TDesign& design);
 
 } // namespace Duna::FeedSystem

@@ -1,6 +1,5 @@
 #include "realcables/RealCablePattern.h"
 
-#include "feedsystem/FeedSystemSetup.h"
 #include "feedsystem/LayoutCurrents.h"
 
 namespace Duna::RealCables {
@@ -8,17 +7,13 @@ namespace Duna::RealCables {
 std::optional<Geometry::TFedDrive> FedDrive(const Design::TDesign& design)
 {
     // Which element a row's current lands on is the feed system's rule; the
-    // powers come from the same analysis run once more (a system of at most
-    // four lines at one frequency).
-    std::optional<std::vector<Array::TComplexD>> currents = FeedSystem::ActualLayoutCurrents(design);
-    if (!currents)
+    // powers come from the same analysis.
+    std::optional<FeedSystem::TLayoutDrive> drive = FeedSystem::ActualLayoutDrive(design);
+    if (!drive)
         return std::nullopt;
-    const FeedSystem::TSystemSetup setup = FeedSystem::SetupFromDesign(design, FeedSystem::TSweepLookup::HeldOnly);
-    const FeedSystem::TNetworkResult r = FeedSystem::Analyse(setup.System);
-    if (!r.Ok())
-        return std::nullopt;
+    const FeedSystem::TNetworkResult& r = drive->Network;
     Geometry::TFedDrive fed;
-    fed.Currents = std::move(*currents);
+    fed.Currents = std::move(drive->Currents);
     fed.JunctionPower = double(r.InputPower);
     long double elements = 0;
     for (const FeedSystem::TElementResult& e : r.Elements)
