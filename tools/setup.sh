@@ -22,6 +22,7 @@ orvet_setup() {
         libgtest-dev libgmock-dev libbenchmark-dev
         fonts-liberation2 fonts-dejavu-core
         xvfb xauth x11-utils xdotool x11-xserver-utils
+        imagemagick # screenshots of the real window and their comparison (tests/xvfb)
         desktop-file-utils appstream
         ccache # the test script's two builds and later runs share compiled objects
     )
