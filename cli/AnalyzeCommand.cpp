@@ -3,6 +3,7 @@
 #include "ArrayCommands.h"
 #include "CommandLine.h"
 #include "InputErrors.h"
+#include "RowOptions.h"
 
 #include "design/DesignJson.h"
 #include "feedsystem/FeedSystemSetup.h"
@@ -66,16 +67,12 @@ Design::TDesign AnalysisDesign(const TOptions& o)
         for (Design::TLineLoss& l : f.Loss)
             l = {Design::TLossSource::Lossless, QString()};
     for (const QString& text : o.All("loss")) {
-        const qsizetype colon = text.indexOf(QLatin1Char(':'));
-        const QString value = colon < 0 ? text : text.mid(colon + 1);
-        long double db = 0;
-        if (!Platform::TryStrToFloat(value.toStdString(), sep, db) || !(db >= 0))
-            throw EUsage("--loss " + Quoted(text) + ": expected [N:]DB100M, the loss in dB per 100 m at the frequency");
-        if (colon < 0)
+        const TRowOption loss = ParseRowOption(RowForms::Loss, text, sep);
+        if (loss.Row == 0)
             for (Design::TLineLoss& l : f.Loss)
-                l = {Design::TLossSource::Typed, value};
+                l = {Design::TLossSource::Typed, loss.Value};
         else
-            f.Loss[size_t(ParseRowNumber(text.left(colon)))] = {Design::TLossSource::Typed, value};
+            f.Loss[size_t(loss.Row)] = {Design::TLossSource::Typed, loss.Value};
     }
     if (o.Has("sweep")) {
         const QStringList parts = o.Last("sweep").split(QLatin1Char(':'));

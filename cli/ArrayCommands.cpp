@@ -1,6 +1,7 @@
 #include "ArrayCommands.h"
 #include "AnalyzeCommand.h"
 #include "CommandLine.h"
+#include "RowOptions.h"
 
 #include "session/SessionTable.h"
 #include "search/ProfilePositions.h"
@@ -18,26 +19,12 @@ namespace Duna::Cli {
 
 namespace {
 
-// "N:VALUE" names row N, a bare "VALUE" every row.
-struct TRowValue {
-    int Row = 0; // 0: every row
-    QString Value;
-};
-
-TRowValue SplitRowValue(const QString& text)
-{
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return {0, text};
-    return {ParseRowNumber(text.left(colon)), text.mid(colon + 1)};
-}
-
 // The values of an option for every row (index 0) and for each row.
-std::array<std::optional<QString>, RowCount + 1> ByRow(const TOptions& o, const char* name)
+std::array<std::optional<QString>, RowCount + 1> ByRow(const TOptions& o, const TRowOptionForm& form)
 {
     std::array<std::optional<QString>, RowCount + 1> by{};
-    for (const QString& text : o.All(name)) {
-        const TRowValue v = SplitRowValue(text);
+    for (const QString& text : o.All(form.Option)) {
+        const TRowOption v = ParseRowOption(form, text, o.Separator);
         by[static_cast<size_t>(v.Row)] = v.Value;
     }
     return by;
@@ -130,9 +117,9 @@ CutList::TCutListSettings CutListSettingsFor(const Design::TDesign& design, cons
         RequireOfDesign(CutList::CheckAllowance(s.Allowance, sep).Ok(), o, QStringLiteral("cutList.allowance"),
                         typed.Allowance, AllowanceRule);
     }
-    const auto cables = ByRow(o, "cable");
-    const auto vfs = ByRow(o, "vf");
-    const auto minimums = ByRow(o, "min");
+    const auto cables = ByRow(o, RowForms::Cable);
+    const auto vfs = ByRow(o, RowForms::Vf);
+    const auto minimums = ByRow(o, RowForms::Minimum);
     for (int r = 1; r <= RowCount; ++r) {
         CutList::TRowCable& row = s.Rows[static_cast<size_t>(r)];
         SetCable(row, cables[0], vfs[0], sep, "every row");
@@ -329,20 +316,6 @@ int CutListCommand(const TOptions& o, std::ostream& out)
 
 namespace {
 
-// "N:R,X" or "I-J:R,X", the fields separated as in --row.
-std::pair<QString, Drive::TImpedanceTexts> SplitImpedance(const char* option, const QString& value, char sep)
-{
-    const qsizetype colon = value.indexOf(QLatin1Char(':'));
-    const QString rest = value.mid(colon + 1);
-    const QChar delimiter = rest.contains(QLatin1Char(';')) || sep == ',' ? QLatin1Char(';') : QLatin1Char(',');
-    const QStringList fields = rest.split(delimiter);
-    const std::string form = std::string(option) == "self" ? "N:R,X" : "I-J:R,X";
-    if (colon < 0 || fields.size() != 2)
-        throw EUsage(std::string("--") + option + " " + Quoted(value) + ": expected " + form +
-                     (sep == ',' ? " (R and X separated by ';')" : ""));
-    return {value.left(colon), {fields[0], fields[1]}};
-}
-
 // Which impedances the command line gave; the others are the design's.
 struct TGivenImpedances {
     std::array<bool, RowCount + 1> Self{};
@@ -353,22 +326,14 @@ Drive::TDriveSettings ImpedancesFor(const Design::TDesign& design, const TOption
 {
     Drive::TDriveSettings s = Design::WithSeparator(design, o.Separator).DriveSettings;
     for (const QString& v : o.All("self")) {
-        const auto [row, z] = SplitImpedance("self", v, o.Separator);
-        const int r = ParseRowNumber(row);
-        s.Self[static_cast<size_t>(r)] = z;
-        given.Self[static_cast<size_t>(r)] = true;
+        const TRowOption self = ParseRowOption(RowForms::Self, v, o.Separator);
+        s.Self[static_cast<size_t>(self.Row)] = {self.Fields[0], self.Fields[1]};
+        given.Self[static_cast<size_t>(self.Row)] = true;
     }
     for (const QString& v : o.All("mutual")) {
-        const auto [pair, z] = SplitImpedance("mutual", v, o.Separator);
-        const QStringList rows = pair.split(QLatin1Char('-'));
-        if (rows.size() != 2)
-            throw EUsage("--mutual " + Quoted(v) + ": expected I-J:R,X");
-        const int i = ParseRowNumber(rows[0]);
-        const int j = ParseRowNumber(rows[1]);
-        if (i == j)
-            throw EUsage("--mutual " + Quoted(v) + ": a pair needs two different rows");
-        s.MutualOf(i, j) = z;
-        given.Mutual[static_cast<size_t>(Drive::PairIndex(i, j))] = true;
+        const TRowOption pair = ParseRowOption(RowForms::Mutual, v, o.Separator);
+        s.MutualOf(pair.Row, pair.Other) = {pair.Fields[0], pair.Fields[1]};
+        given.Mutual[static_cast<size_t>(Drive::PairIndex(pair.Row, pair.Other))] = true;
     }
     return s;
 }
