@@ -25,6 +25,23 @@ std::string FormatPoints(const TTable& t, TFormat format, char sep)
     return TextTable(t, sep);
 }
 
+// The voltage at the line input of each active row at each length: the
+// row, the point's index, the length and the voltage.
+TTable PointsTable()
+{
+    TTable t;
+    t.Columns = {QStringLiteral("row"), QStringLiteral("k"), QStringLiteral("length"), QStringLiteral("Re"),
+                 QStringLiteral("Im")};
+    return t;
+}
+
+template <class Length>
+void AddPoints(TTable& t, int row, const TComplex* points, int count, Length length)
+{
+    for (int k = 0; k < count; ++k)
+        t.Rows.push_back({row, k, length(k), double(points[k].Re), double(points[k].Im)});
+}
+
 } // namespace
 
 int TableCommand(const TOptions& o, std::ostream& out)
@@ -38,16 +55,12 @@ int LociCommand(const TOptions& o, std::ostream& out)
 {
     const Session::TSession session = Session::OpenSession(o.Design);
     CheckedView(session, o.Separator);
-    TTable t;
-    t.Columns = {QStringLiteral("row"), QStringLiteral("k"), QStringLiteral("length"), QStringLiteral("Re"),
-                 QStringLiteral("Im")};
+    TTable t = PointsTable();
     for (int r = 1; r <= RowCount; ++r) {
         if (!session.Active(r))
             continue;
         const auto locus = Session::RowLocus(session, r);
-        for (int k = 0; k < LociPoints; ++k)
-            t.Rows.push_back({r, k, TFixed{static_cast<double>(Eval::LocusLength(k)), 2}, static_cast<double>(locus[k].Re),
-                              static_cast<double>(locus[k].Im)});
+        AddPoints(t, r, locus.data(), LociPoints, [](int k) { return TFixed{double(Eval::LocusLength(k)), 2}; });
     }
     out << FormatPoints(t, o.Format, o.Separator);
     return ExitOk;
@@ -57,17 +70,14 @@ int ProfileCommand(const TOptions& o, std::ostream& out)
 {
     const Session::TSession session = Session::OpenSession(o.Design);
     CheckedView(session, o.Separator);
-    TTable t;
-    t.Columns = {QStringLiteral("row"), QStringLiteral("k"), QStringLiteral("length"), QStringLiteral("Re"),
-                 QStringLiteral("Im")};
+    TTable t = PointsTable();
     auto profile = std::make_unique<TProfileRow>();
     for (int r = 1; r <= RowCount; ++r) {
         if (!session.Active(r))
             continue;
         Session::RowProfile(session, r, *profile);
-        for (int k = 0; k < ProfilePoints; ++k)
-            t.Rows.push_back({r, k, TFixed{static_cast<double>(Eval::PositionLength(k)), 4}, static_cast<double>((*profile)[k].Re),
-                              static_cast<double>((*profile)[k].Im)});
+        AddPoints(t, r, profile->data(), ProfilePoints,
+                  [](int k) { return TFixed{double(Eval::PositionLength(k)), 4}; });
     }
     out << FormatPoints(t, o.Format, o.Separator);
     return ExitOk;
