@@ -170,24 +170,22 @@ int CutListCommand(const TOptions& o, std::ostream& out)
     t.Columns = {QStringLiteral("row"), QStringLiteral("cable"), QStringLiteral("VF"),    QStringLiteral("L_deg"),
                  QStringLiteral("L_wl"), QStringLiteral("added"), QStringLiteral("m"),    QStringLiteral("ft_in"),
                  QStringLiteral("ft"),  QStringLiteral("cut_m"), QStringLiteral("note")};
-    QJsonArray jsonLines;
-    for (const CutList::TCutLine& line : list.Lines) {
+    for (const CutList::TCutLine& line : list.Lines)
         t.Rows.push_back({line.Row, line.Cable, line.VfText, line.DegreesText, line.WavelengthsText, line.WholeAdded,
                           line.MetresText, line.FeetInchesText, line.FeetText, line.CutText, line.Note});
-        jsonLines.append(QJsonObject{{QStringLiteral("row"), line.Row},
-                                     {QStringLiteral("cable"), line.Cable},
-                                     {QStringLiteral("VF"), Number(line.Vf)},
-                                     {QStringLiteral("L_wl"), Number(line.Wavelengths)},
-                                     {QStringLiteral("L_deg"), Number(line.Wavelengths * 360.0L)},
-                                     {QStringLiteral("added"), line.WholeAdded},
-                                     {QStringLiteral("reached"), line.Reached},
-                                     {QStringLiteral("m"), line.MetresText},
-                                     {QStringLiteral("ft_in"), line.FeetInchesText},
-                                     {QStringLiteral("ft"), line.FeetText},
-                                     {QStringLiteral("cut_m"), line.CutText},
-                                     {QStringLiteral("note"), line.Note}});
-    }
     if (o.Format == TFormat::Json) {
+        // The table's cells, but the numbers behind the factor and the
+        // lengths, and whether the minimum was reached.
+        QJsonArray jsonLines;
+        for (size_t i = 0; i < list.Lines.size(); ++i) {
+            const CutList::TCutLine& line = list.Lines[i];
+            QJsonObject json = JsonObject(t, i);
+            json.insert(QStringLiteral("VF"), Number(line.Vf));
+            json.insert(QStringLiteral("L_wl"), Number(line.Wavelengths));
+            json.insert(QStringLiteral("L_deg"), Number(line.Wavelengths * 360.0L));
+            json.insert(QStringLiteral("reached"), line.Reached);
+            jsonLines.append(json);
+        }
         out << JsonText(QJsonObject{{QStringLiteral("frequency"), Number(list.Frequency)},
                                     {QStringLiteral("wavelength"), list.WavelengthText},
                                     {QStringLiteral("allowance"), Number(list.Allowance)},
