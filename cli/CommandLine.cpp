@@ -49,7 +49,7 @@ void ParseOptions(const QStringList& args, const TCommand& command, bool& help, 
         if (!command.Takes(name))
             throw EUsage("unknown option " + Quoted(QStringLiteral("--") + name) + " for " + command.Name);
         // Switches take no value.
-        if (name == QStringLiteral("half-wave") || name == QStringLiteral("lossless")) {
+        if (IsSwitch(name)) {
             if (haveValue)
                 throw EUsage("option " + Quoted(QStringLiteral("--") + name) + " takes no value");
             values[name] << QString();

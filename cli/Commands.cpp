@@ -124,6 +124,7 @@ const std::vector<TCommand> Table = {
      "'--separator ,' separate R and X with ';'.\n"},
     {.Name = "touchstone",
      .Listed = "  touchstone  the impedances of a measured network (a Touchstone file)\n",
+     .Options = {"freq", "format", "separator"},
      .RunOwn = TouchstoneCommand,
      .Help =
      "Usage: orvet-duna-cli touchstone FILE --freq MHZ [--format text|csv|json] [--separator .|,]\n"
@@ -178,6 +179,8 @@ const std::vector<TCommand> Table = {
      "CSV prints the tables one after the other with a blank line between.\n"},
     {.Name = "geometry",
      .Listed = "  geometry    the self and mutual impedances of an array's layout\n",
+     // --length is the element's here, as --element-length.
+     .Options = {"freq", "kind", "length", "element-length", "radius", "element", "format", "separator"},
      .RunOwn = GeometryCommand,
      .Help =
      "Usage: orvet-duna-cli geometry --freq MHZ [--kind monopole|dipole] [--element-length DEG]\n"
@@ -236,10 +239,16 @@ bool TCommand::Takes(const QString& option) const
     for (const char* name : Options)
         if (option == QLatin1String(name))
             return true;
-    for (const char* name : DesignOptionNames())
-        if (option == QLatin1String(name))
-            return true;
+    if (ReadsDesign())
+        for (const char* name : DesignOptionNames())
+            if (option == QLatin1String(name))
+                return true;
     return false;
+}
+
+bool IsSwitch(const QString& option)
+{
+    return option == QLatin1String("half-wave") || option == QLatin1String("lossless");
 }
 
 const std::vector<TCommand>& Commands() { return Table; }

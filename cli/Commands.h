@@ -16,10 +16,11 @@ namespace Duna::Cli {
 struct TCommand {
     const char* Name;
     const char* Listed; // its line in the command list of --help
-    // A command over a design: the options it takes besides those of the
-    // design and the output (see DesignOptionNames), and its run, given
-    // the options read and the design composed.
+    // The options it takes (without "--"): a command over a design takes
+    // those of the design and the output besides (see DesignOptionNames).
     std::vector<const char*> Options = {};
+    // A command over a design: its run, given the options read and the
+    // design composed.
     int (*Run)(const TOptions& o, std::ostream& out) = nullptr;
     // A command that reads no design parses its own options: the arguments
     // after its name.
@@ -29,6 +30,9 @@ struct TCommand {
     bool ReadsDesign() const { return Run != nullptr; }
     bool Takes(const QString& option) const;
 };
+
+// An option that takes no value (--half-wave, --lossless).
+bool IsSwitch(const QString& option);
 
 // Every command, in the order --help lists them.
 const std::vector<TCommand>& Commands();

@@ -1,6 +1,7 @@
 #include "GeometryCommands.h"
 
 #include "CommandLine.h"
+#include "Commands.h"
 #include "DesignSource.h"
 #include "Output.h"
 #include "Quoting.h"
@@ -214,9 +215,9 @@ TTable PatternTable(const std::vector<TPatternPoint>& points)
 
 int GeometryCommand(const QStringList& args, std::ostream& out)
 {
-    const QStringList known = {QStringLiteral("--freq"),   QStringLiteral("--kind"),
-                               QStringLiteral("--length"), QStringLiteral("--element-length"),
-                               QStringLiteral("--radius"), QStringLiteral("--element")};
+    QStringList known;
+    for (const char* name : FindCommand(QStringLiteral("geometry"))->Options)
+        known << QStringLiteral("--") + QLatin1String(name);
     const TArgs a = Parse(args, QStringLiteral("geometry"), known);
     if (!a.Positional.isEmpty())
         throw EUsage("geometry reads no file; " + Quoted(a.Positional.front()) + " is not an option");

@@ -295,6 +295,24 @@ struct TRunTable {
     }
 };
 
+// The runs of each compared row for the query's reference, into found;
+// false as soon as a row has none. The row that failed last is asked
+// first: order keeps the rows in the order to ask them.
+bool EveryRowHasRuns(const std::vector<TCircleIndex>& index, const TQuery& q, std::vector<std::size_t>& order,
+                     std::array<std::vector<TRun>, RowCount>& found)
+{
+    for (std::size_t o = 0; o < order.size(); ++o) {
+        const std::size_t s = order[o];
+        index[s].Runs(q, found[s]);
+        if (found[s].empty()) {
+            std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(o),
+                        order.begin() + static_cast<std::ptrdiff_t>(o) + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
 TRunTable FindRuns(const std::vector<TCircle>& rows)
 {
     TRunTable t;
@@ -311,17 +329,7 @@ TRunTable FindRuns(const std::vector<TCircle>& rows)
     std::array<std::vector<TRun>, RowCount> found;
     for (int i = 0; i < t.Positions; ++i) {
         const TQuery q(rows[0][i]);
-        bool all = true;
-        // The row that failed last is asked first.
-        for (std::size_t o = 0; o < compared && all; ++o) {
-            const std::size_t s = order[o];
-            index[s].Runs(q, found[s]);
-            if (found[s].empty()) {
-                std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(o),
-                            order.begin() + static_cast<std::ptrdiff_t>(o) + 1);
-                all = false;
-            }
-        }
+        const bool all = EveryRowHasRuns(index, q, order, found);
         for (std::size_t s = 0; s < compared; ++s) {
             if (all) {
                 for (TRun& run : found[s]) {
