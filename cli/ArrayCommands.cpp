@@ -298,27 +298,32 @@ int DriveCommand(const TOptions& o, std::ostream& out)
     TTable t;
     t.Columns = {QStringLiteral("row"),   QStringLiteral("R"),     QStringLiteral("X"),
                  QStringLiteral("power"), QStringLiteral("share"), QStringLiteral("note")};
-    QJsonArray jsonElements;
     for (const Drive::TElementResult& e : outcome.Elements) {
         const QString note = e.ReturnsPower ? QStringLiteral("returns power")
                              : !e.FitsTable ? QStringLiteral("too large for the table")
                                             : QString();
         t.Rows.push_back({e.Row, e.RText, e.XText, e.PowerText, e.ShareText, note});
-        QJsonObject element{{QStringLiteral("row"), e.Row},
-                            {QStringLiteral("R"), e.RText},
-                            {QStringLiteral("X"), e.XText},
-                            {QStringLiteral("Z_re"), Number(e.Z.Re)},
-                            {QStringLiteral("Z_im"), Number(e.Z.Im)},
-                            {QStringLiteral("power"), Number(e.Power)},
-                            {QStringLiteral("returns_power"), e.ReturnsPower},
-                            {QStringLiteral("fits_table"), e.FitsTable}};
-        if (e.SharePercent)
-            element.insert(QStringLiteral("share"), Number(*e.SharePercent));
-        jsonElements.append(element);
     }
-    if (o.Format == TFormat::Json)
+    if (o.Format == TFormat::Json) {
+        // The row and the texts of R and X from the table; the numbers
+        // behind them, the power and its share, and the flags the note
+        // tells.
+        QJsonArray jsonElements;
+        for (size_t i = 0; i < outcome.Elements.size(); ++i) {
+            const Drive::TElementResult& e = outcome.Elements[i];
+            QJsonObject element = JsonObject(t, i, 0, 3);
+            element.insert(QStringLiteral("Z_re"), Number(e.Z.Re));
+            element.insert(QStringLiteral("Z_im"), Number(e.Z.Im));
+            element.insert(QStringLiteral("power"), Number(e.Power));
+            element.insert(QStringLiteral("returns_power"), e.ReturnsPower);
+            element.insert(QStringLiteral("fits_table"), e.FitsTable);
+            if (e.SharePercent)
+                element.insert(QStringLiteral("share"), Number(*e.SharePercent));
+            jsonElements.append(element);
+        }
         out << JsonText(QJsonObject{{QStringLiteral("elements"), jsonElements},
                                     {QStringLiteral("total_power"), Number(outcome.TotalPower)}});
+    }
     else if (o.Format == TFormat::Csv)
         out << CsvTable(t, o.Separator);
     else
