@@ -1,6 +1,7 @@
 #include "ArrayCommands.h"
 #include "AnalyzeCommand.h"
 #include "CommandLine.h"
+#include "RowOptions.h"
 
 #include "session/SessionTable.h"
 #include "search/ProfilePositions.h"
@@ -18,26 +19,12 @@ namespace Duna::Cli {
 
 namespace {
 
-// "N:VALUE" names row N, a bare "VALUE" every row.
-struct TRowValue {
-    int Row = 0; // 0: every row
-    QString Value;
-};
-
-TRowValue SplitRowValue(const QString& text)
-{
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return {0, text};
-    return {ParseRowNumber(text.left(colon)), text.mid(colon + 1)};
-}
-
 // The values of an option for every row (index 0) and for each row.
-std::array<std::optional<QString>, RowCount + 1> ByRow(const TOptions& o, const char* name)
+std::array<std::optional<QString>, RowCount + 1> ByRow(const TOptions& o, const TRowOptionForm& form)
 {
     std::array<std::optional<QString>, RowCount + 1> by{};
-    for (const QString& text : o.All(name)) {
-        const TRowValue v = SplitRowValue(text);
+    for (const QString& text : o.All(form.Option)) {
+        const TRowOption v = ParseRowOption(form, text, o.Separator);
         by[static_cast<size_t>(v.Row)] = v.Value;
     }
     return by;
@@ -130,9 +117,9 @@ CutList::TCutListSettings CutListSettingsFor(const Design::TDesign& design, cons
         RequireOfDesign(CutList::CheckAllowance(s.Allowance, sep).Ok(), o, QStringLiteral("cutList.allowance"),
                         typed.Allowance, AllowanceRule);
     }
-    const auto cables = ByRow(o, "cable");
-    const auto vfs = ByRow(o, "vf");
-    const auto minimums = ByRow(o, "min");
+    const auto cables = ByRow(o, RowForms::Cable);
+    const auto vfs = ByRow(o, RowForms::Vf);
+    const auto minimums = ByRow(o, RowForms::Minimum);
     for (int r = 1; r <= RowCount; ++r) {
         CutList::TRowCable& row = s.Rows[static_cast<size_t>(r)];
         SetCable(row, cables[0], vfs[0], sep, "every row");
@@ -156,117 +143,6 @@ CutList::TCutListSettings CutListSettingsFor(const Design::TDesign& design, cons
                             typed.Rows[at].Vf, VfRule);
     }
     return s;
-}
-
-int SolveCommand(const TOptions& o, std::ostream& out)
-{
-    std::optional<int> top;
-    if (o.Has("top")) {
-        bool ok = false;
-        top = o.Last("top").toInt(&ok);
-        Require(ok && *top > 0, "top", o.Last("top"), "a whole number above 0");
-    }
-    // Metres when the command asks for them or the design carries cut-list
-    // data of its own (anything but the untouched defaults).
-    const bool physical = HasCutListOptions(o) ||
-                          o.Design.CutListSettings != CutList::DefaultSettings(o.Design.Separator);
-    const CutList::TCutListSettings cut = CutListSettingsFor(o.Design, o);
-
-    const Session::TSession session = Session::OpenSession(o.Design);
-    CheckedView(session, o.Separator); // what "OK" shows first
-    const Session::TSolveAnswer answer = Session::SolveSession(session);
-    if (answer.Rows.size() < 2)
-        throw EUsage("solutions need at least two checked rows");
-    std::vector<Solver::TSolution> solutions = answer.Solutions;
-    if (top && static_cast<size_t>(*top) < solutions.size())
-        solutions.resize(static_cast<size_t>(*top));
-
-    // The cut list of each solution, as the window "Все решения" shows it.
-    CutList::TLineStates tableRows{};
-    for (int r = 1; r <= RowCount; ++r)
-        tableRows[static_cast<size_t>(r)].Z0 = session.LineZ0[r].Re;
-    const Solver::TSolutionCuts cuts = Solver::SolutionCuts(solutions, answer.Rows, tableRows, cut, o.Separator);
-
-    TTable t;
-    t.Columns = {QStringLiteral("rank"), QStringLiteral("quality"), QStringLiteral("row"), QStringLiteral("position"),
-                 QStringLiteral("L_wl"), QStringLiteral("L_deg")};
-    if (physical) {
-        t.Columns << QStringLiteral("added");
-        if (cuts.HalfWave)
-            t.Columns << QStringLiteral("half_wl");
-        t.Columns << QStringLiteral("m") << QStringLiteral("cut_m") << QStringLiteral("note");
-    }
-    // Each solution with real cables, when the design gives the analysis
-    // what it needs (the element impedances above all); otherwise the
-    // output is what it always was.
-    const std::vector<Solver::TSolutionReality> reality =
-        Solver::SolutionReality(solutions, answer.Rows, AnalysisDesign(o));
-    const bool real = !reality.empty() && !reality.front().Fault;
-    if (real)
-        t.Columns << QStringLiteral("Zj_re") << QStringLiteral("Zj_im") << QStringLiteral("SWR")
-                  << QStringLiteral("cable_m") << QStringLiteral("err_dB_f0") << QStringLiteral("err_deg_f0")
-                  << QStringLiteral("err_dB_sweep") << QStringLiteral("err_deg_sweep");
-    QJsonArray json;
-    for (size_t n = 0; n < solutions.size(); ++n) {
-        const Solver::TSolution& s = solutions[n];
-        QJsonArray jsonRows;
-        for (size_t i = 0; i < answer.Rows.size(); ++i) {
-            const int k = s.Positions[i];
-            const long double len = Eval::PositionLength(k);
-            std::vector<TCell> cells = {int(n + 1),     TFixed{s.Quality, 4},
-                                        answer.Rows[i], k,
-                                        TFixed{double(len), 4}, TFixed{double(len * 360.0L), 2}};
-            QJsonObject row{{QStringLiteral("row"), answer.Rows[i]},
-                            {QStringLiteral("position"), k},
-                            {QStringLiteral("L_wl"), Number(len)},
-                            {QStringLiteral("L_deg"), Number(len * 360.0L)}};
-            if (physical) {
-                const CutList::TCutLine& line = cuts.Lines[n][i];
-                cells.push_back(line.WholeAdded);
-                row.insert(QStringLiteral("added"), line.WholeAdded);
-                if (cuts.HalfWave) {
-                    cells.push_back(TFixed{0.5, 1});
-                    row.insert(QStringLiteral("half_wl"), 0.5);
-                }
-                cells.insert(cells.end(), {line.MetresText, line.CutText, line.Note});
-                row.insert(QStringLiteral("m"), line.MetresText);
-                row.insert(QStringLiteral("cut_m"), line.CutText);
-                row.insert(QStringLiteral("note"), line.Note);
-            }
-            if (real) {
-                const std::vector<TCell> figures = RealityCells(reality[n]);
-                cells.insert(cells.end(), figures.begin(), figures.end());
-            }
-            t.Rows.push_back(cells);
-            jsonRows.append(row);
-        }
-        QJsonObject solution{{QStringLiteral("rank"), int(n + 1)},
-                             {QStringLiteral("quality"), s.Quality},
-                             {QStringLiteral("rows"), jsonRows}};
-        if (real)
-            solution.insert(QStringLiteral("feed_system"), RealityJson(reality[n]));
-        if (physical) {
-            solution.insert(QStringLiteral("frequency"), cuts.FrequencyText);
-            solution.insert(QStringLiteral("allowance"), cuts.AllowanceText);
-        }
-        json.append(solution);
-    }
-
-    if (o.Format == TFormat::Json) {
-        QJsonArray rows;
-        for (const int r : answer.Rows)
-            rows.append(r);
-        out << JsonText(QJsonObject{{QStringLiteral("rows"), rows},
-                                    {QStringLiteral("count"), int(answer.Solutions.size())},
-                                    {QStringLiteral("solutions"), json}});
-    } else if (o.Format == TFormat::Csv) {
-        out << CsvTable(t, o.Separator);
-    } else if (answer.Solutions.empty()) {
-        out << "no solution\n";
-    } else {
-        out << "solutions: " << answer.Solutions.size() << "\n" << TextTable(t, o.Separator);
-    }
-    return answer.Solutions.empty() ? ExitNoSolution : ExitOk;
 }
 
 int CutListCommand(const TOptions& o, std::ostream& out)
@@ -294,24 +170,22 @@ int CutListCommand(const TOptions& o, std::ostream& out)
     t.Columns = {QStringLiteral("row"), QStringLiteral("cable"), QStringLiteral("VF"),    QStringLiteral("L_deg"),
                  QStringLiteral("L_wl"), QStringLiteral("added"), QStringLiteral("m"),    QStringLiteral("ft_in"),
                  QStringLiteral("ft"),  QStringLiteral("cut_m"), QStringLiteral("note")};
-    QJsonArray jsonLines;
-    for (const CutList::TCutLine& line : list.Lines) {
+    for (const CutList::TCutLine& line : list.Lines)
         t.Rows.push_back({line.Row, line.Cable, line.VfText, line.DegreesText, line.WavelengthsText, line.WholeAdded,
                           line.MetresText, line.FeetInchesText, line.FeetText, line.CutText, line.Note});
-        jsonLines.append(QJsonObject{{QStringLiteral("row"), line.Row},
-                                     {QStringLiteral("cable"), line.Cable},
-                                     {QStringLiteral("VF"), Number(line.Vf)},
-                                     {QStringLiteral("L_wl"), Number(line.Wavelengths)},
-                                     {QStringLiteral("L_deg"), Number(line.Wavelengths * 360.0L)},
-                                     {QStringLiteral("added"), line.WholeAdded},
-                                     {QStringLiteral("reached"), line.Reached},
-                                     {QStringLiteral("m"), line.MetresText},
-                                     {QStringLiteral("ft_in"), line.FeetInchesText},
-                                     {QStringLiteral("ft"), line.FeetText},
-                                     {QStringLiteral("cut_m"), line.CutText},
-                                     {QStringLiteral("note"), line.Note}});
-    }
     if (o.Format == TFormat::Json) {
+        // The table's cells, but the numbers behind the factor and the
+        // lengths, and whether the minimum was reached.
+        QJsonArray jsonLines;
+        for (size_t i = 0; i < list.Lines.size(); ++i) {
+            const CutList::TCutLine& line = list.Lines[i];
+            QJsonObject json = JsonObject(t, i);
+            json.insert(QStringLiteral("VF"), Number(line.Vf));
+            json.insert(QStringLiteral("L_wl"), Number(line.Wavelengths));
+            json.insert(QStringLiteral("L_deg"), Number(line.Wavelengths * 360.0L));
+            json.insert(QStringLiteral("reached"), line.Reached);
+            jsonLines.append(json);
+        }
         out << JsonText(QJsonObject{{QStringLiteral("frequency"), Number(list.Frequency)},
                                     {QStringLiteral("wavelength"), list.WavelengthText},
                                     {QStringLiteral("allowance"), Number(list.Allowance)},
@@ -329,20 +203,6 @@ int CutListCommand(const TOptions& o, std::ostream& out)
 
 namespace {
 
-// "N:R,X" or "I-J:R,X", the fields separated as in --row.
-std::pair<QString, Drive::TImpedanceTexts> SplitImpedance(const char* option, const QString& value, char sep)
-{
-    const qsizetype colon = value.indexOf(QLatin1Char(':'));
-    const QString rest = value.mid(colon + 1);
-    const QChar delimiter = rest.contains(QLatin1Char(';')) || sep == ',' ? QLatin1Char(';') : QLatin1Char(',');
-    const QStringList fields = rest.split(delimiter);
-    const std::string form = std::string(option) == "self" ? "N:R,X" : "I-J:R,X";
-    if (colon < 0 || fields.size() != 2)
-        throw EUsage(std::string("--") + option + " " + Quoted(value) + ": expected " + form +
-                     (sep == ',' ? " (R and X separated by ';')" : ""));
-    return {value.left(colon), {fields[0], fields[1]}};
-}
-
 // Which impedances the command line gave; the others are the design's.
 struct TGivenImpedances {
     std::array<bool, RowCount + 1> Self{};
@@ -353,22 +213,14 @@ Drive::TDriveSettings ImpedancesFor(const Design::TDesign& design, const TOption
 {
     Drive::TDriveSettings s = Design::WithSeparator(design, o.Separator).DriveSettings;
     for (const QString& v : o.All("self")) {
-        const auto [row, z] = SplitImpedance("self", v, o.Separator);
-        const int r = ParseRowNumber(row);
-        s.Self[static_cast<size_t>(r)] = z;
-        given.Self[static_cast<size_t>(r)] = true;
+        const TRowOption self = ParseRowOption(RowForms::Self, v, o.Separator);
+        s.Self[static_cast<size_t>(self.Row)] = {self.Fields[0], self.Fields[1]};
+        given.Self[static_cast<size_t>(self.Row)] = true;
     }
     for (const QString& v : o.All("mutual")) {
-        const auto [pair, z] = SplitImpedance("mutual", v, o.Separator);
-        const QStringList rows = pair.split(QLatin1Char('-'));
-        if (rows.size() != 2)
-            throw EUsage("--mutual " + Quoted(v) + ": expected I-J:R,X");
-        const int i = ParseRowNumber(rows[0]);
-        const int j = ParseRowNumber(rows[1]);
-        if (i == j)
-            throw EUsage("--mutual " + Quoted(v) + ": a pair needs two different rows");
-        s.MutualOf(i, j) = z;
-        given.Mutual[static_cast<size_t>(Drive::PairIndex(i, j))] = true;
+        const TRowOption pair = ParseRowOption(RowForms::Mutual, v, o.Separator);
+        s.MutualOf(pair.Row, pair.Other) = {pair.Fields[0], pair.Fields[1]};
+        given.Mutual[static_cast<size_t>(Drive::PairIndex(pair.Row, pair.Other))] = true;
     }
     return s;
 }
@@ -446,27 +298,32 @@ int DriveCommand(const TOptions& o, std::ostream& out)
     TTable t;
     t.Columns = {QStringLiteral("row"),   QStringLiteral("R"),     QStringLiteral("X"),
                  QStringLiteral("power"), QStringLiteral("share"), QStringLiteral("note")};
-    QJsonArray jsonElements;
     for (const Drive::TElementResult& e : outcome.Elements) {
         const QString note = e.ReturnsPower ? QStringLiteral("returns power")
                              : !e.FitsTable ? QStringLiteral("too large for the table")
                                             : QString();
         t.Rows.push_back({e.Row, e.RText, e.XText, e.PowerText, e.ShareText, note});
-        QJsonObject element{{QStringLiteral("row"), e.Row},
-                            {QStringLiteral("R"), e.RText},
-                            {QStringLiteral("X"), e.XText},
-                            {QStringLiteral("Z_re"), Number(e.Z.Re)},
-                            {QStringLiteral("Z_im"), Number(e.Z.Im)},
-                            {QStringLiteral("power"), Number(e.Power)},
-                            {QStringLiteral("returns_power"), e.ReturnsPower},
-                            {QStringLiteral("fits_table"), e.FitsTable}};
-        if (e.SharePercent)
-            element.insert(QStringLiteral("share"), Number(*e.SharePercent));
-        jsonElements.append(element);
     }
-    if (o.Format == TFormat::Json)
+    if (o.Format == TFormat::Json) {
+        // The row and the texts of R and X from the table; the numbers
+        // behind them, the power and its share, and the flags the note
+        // tells.
+        QJsonArray jsonElements;
+        for (size_t i = 0; i < outcome.Elements.size(); ++i) {
+            const Drive::TElementResult& e = outcome.Elements[i];
+            QJsonObject element = JsonObject(t, i, 0, 3);
+            element.insert(QStringLiteral("Z_re"), Number(e.Z.Re));
+            element.insert(QStringLiteral("Z_im"), Number(e.Z.Im));
+            element.insert(QStringLiteral("power"), Number(e.Power));
+            element.insert(QStringLiteral("returns_power"), e.ReturnsPower);
+            element.insert(QStringLiteral("fits_table"), e.FitsTable);
+            if (e.SharePercent)
+                element.insert(QStringLiteral("share"), Number(*e.SharePercent));
+            jsonElements.append(element);
+        }
         out << JsonText(QJsonObject{{QStringLiteral("elements"), jsonElements},
                                     {QStringLiteral("total_power"), Number(outcome.TotalPower)}});
+    }
     else if (o.Format == TFormat::Csv)
         out << CsvTable(t, o.Separator);
     else

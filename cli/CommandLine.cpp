@@ -1,33 +1,20 @@
 #include "CommandLine.h"
 
-#include "AnalyzeCommand.h"
-#include "ArrayCommands.h"
+#include "Commands.h"
 #include "DesignBatch.h"
 #include "DesignSource.h"
 #include "Help.h"
 #include "InputErrors.h"
 #include "MeasuredInputs.h"
 #include "Options.h"
-#include "Output.h"
 #include "Quoting.h"
-#include "TableOutput.h"
-#include "TouchstoneCommand.h"
-#include "GeometryCommands.h"
 
-#include "session/SessionTable.h"
-#include "search/ProfilePositions.h"
-#include "eval/RowTexts.h"
 #include "search/SearchWindows.h"
 
 #include "numbers/NumberText.h"
-#include "XMat.h"
-
-#include <QJsonObject>
 
 #include <map>
-#include <memory>
 #include <optional>
-#include <sstream>
 
 namespace Duna::Cli {
 
@@ -36,33 +23,9 @@ char DefaultSeparator() { return Platform::SystemDecimalSeparator(); }
 namespace {
 
 // Parses the options after the command; throws EUsage.
-void ParseOptions(const QStringList& args, const QString& command, bool& help, QStringList& files,
+void ParseOptions(const QStringList& args, const TCommand& command, bool& help, QStringList& files,
                   std::map<QString, QStringList>& values)
 {
-    static const QStringList designOptions = {
-        QStringLiteral("row"),    QStringLiteral("mode"),      QStringLiteral("length"), QStringLiteral("uncheck"),
-        QStringLiteral("format"), QStringLiteral("separator"), QStringLiteral("designs"), QStringLiteral("z-from"),
-    };
-    static const std::map<QString, QStringList> commandOptions = {
-        {QStringLiteral("search"), {QStringLiteral("range"), QStringLiteral("window")}},
-        {QStringLiteral("solve"),
-         {QStringLiteral("top"), QStringLiteral("freq"), QStringLiteral("cable"), QStringLiteral("vf"),
-          QStringLiteral("min"), QStringLiteral("allowance"), QStringLiteral("self"), QStringLiteral("mutual"),
-          QStringLiteral("loss"), QStringLiteral("lossless"), QStringLiteral("sweep")}},
-        {QStringLiteral("cutlist"),
-         {QStringLiteral("freq"), QStringLiteral("cable"), QStringLiteral("vf"), QStringLiteral("min"),
-          QStringLiteral("allowance"), QStringLiteral("export"), QStringLiteral("half-wave")}},
-        {QStringLiteral("drive"), {QStringLiteral("self"), QStringLiteral("mutual"), QStringLiteral("matrix")}},
-        {QStringLiteral("analyze"),
-         {QStringLiteral("freq"), QStringLiteral("cable"), QStringLiteral("vf"), QStringLiteral("min"),
-          QStringLiteral("allowance"), QStringLiteral("half-wave"), QStringLiteral("self"), QStringLiteral("mutual"),
-          QStringLiteral("loss"), QStringLiteral("lossless"), QStringLiteral("sweep")}},
-        // --length stays the line's (N:L); the element's is --element-length.
-        {QStringLiteral("pattern"),
-         {QStringLiteral("elevation"), QStringLiteral("step"), QStringLiteral("freq"), QStringLiteral("kind"),
-          QStringLiteral("element"), QStringLiteral("element-length"), QStringLiteral("radius")}},
-    };
-    const auto own = commandOptions.find(command);
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
@@ -83,12 +46,10 @@ void ParseOptions(const QStringList& args, const QString& command, bool& help, Q
             name = name.left(eq);
             haveValue = true;
         }
-        const bool known = designOptions.contains(name) ||
-                           (own != commandOptions.end() && own->second.contains(name));
-        if (!known)
-            throw EUsage("unknown option " + Quoted(QStringLiteral("--") + name) + " for " + command.toStdString());
+        if (!command.Takes(name))
+            throw EUsage("unknown option " + Quoted(QStringLiteral("--") + name) + " for " + command.Name);
         // Switches take no value.
-        if (name == QStringLiteral("half-wave") || name == QStringLiteral("lossless")) {
+        if (IsSwitch(name)) {
             if (haveValue)
                 throw EUsage("option " + Quoted(QStringLiteral("--") + name) + " takes no value");
             values[name] << QString();
@@ -158,15 +119,6 @@ TOptions ReadOptions(const QString& command, const std::map<QString, QStringList
     return o;
 }
 
-std::string FormatPoints(const TTable& t, TFormat format, char sep)
-{
-    if (format == TFormat::Json)
-        return JsonText(QJsonObject{{QStringLiteral("points"), JsonRows(t)}});
-    if (format == TFormat::Csv)
-        return CsvTable(t, sep);
-    return TextTable(t, sep);
-}
-
 } // namespace
 
 int TCommandLine::Execute(const QStringList& args)
@@ -183,29 +135,22 @@ int TCommandLine::ExecuteCommand(const QStringList& args)
         m_err << "orvet-duna-cli: no command (try --help)\n";
         return ExitBadInput;
     }
-    const QString command = args.first();
-    if (command == QStringLiteral("--help") || command == QStringLiteral("-h") ||
-        command == QStringLiteral("help")) {
+    const QString name = args.first();
+    if (name == QStringLiteral("--help") || name == QStringLiteral("-h") || name == QStringLiteral("help")) {
         m_out << GeneralHelp();
         return ExitOk;
     }
-    if (!IsCommand(command))
-        throw EUsage("unknown command " + Quoted(command) + " (try --help)");
-    // A measured network, not a design: its own options.
-    if (command == QStringLiteral("touchstone")) {
+    const TCommand* found = FindCommand(name);
+    if (!found)
+        throw EUsage("unknown command " + Quoted(name) + " (try --help)");
+    const TCommand& command = *found;
+    // A measured network or a layout alone, not a design: options of its own.
+    if (!command.ReadsDesign()) {
         if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
             m_out << CommandHelp(command);
             return ExitOk;
         }
-        return TouchstoneCommand(args.mid(1), m_out);
-    }
-    // A layout alone, not a design: options of its own.
-    if (command == QStringLiteral("geometry")) {
-        if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-            m_out << CommandHelp(command);
-            return ExitOk;
-        }
-        return GeometryCommand(args.mid(1), m_out);
+        return command.RunOwn(args.mid(1), m_out);
     }
 
     bool help = false;
@@ -216,7 +161,7 @@ int TCommandLine::ExecuteCommand(const QStringList& args)
         m_out << CommandHelp(command);
         return ExitOk;
     }
-    const TOptions o = ReadOptions(command, values);
+    const TOptions o = ReadOptions(name, values);
     const QStringList lists = o.All("designs");
     // One design (inline, or one file): its output as it always was.
     if (lists.isEmpty() && files.size() <= 1) {
@@ -238,96 +183,7 @@ int TCommandLine::ExecuteCommand(const QStringList& args)
 
 int TCommandLine::Run(const TOptions& given, std::ostream& out)
 {
-    const TOptions o = WithMeasuredInputs(given);
-    const QString& command = o.Command;
-    if (command == QStringLiteral("table"))
-        return Table(o, out);
-    if (command == QStringLiteral("loci"))
-        return Loci(o, out);
-    if (command == QStringLiteral("profile"))
-        return Profile(o, out);
-    if (command == QStringLiteral("search"))
-        return Search(o, out);
-    if (command == QStringLiteral("solve"))
-        return SolveCommand(o, out);
-    if (command == QStringLiteral("cutlist"))
-        return CutListCommand(o, out);
-    if (command == QStringLiteral("analyze"))
-        return AnalyzeCommand(o, out);
-    if (command == QStringLiteral("pattern"))
-        return PatternCommand(o, out);
-    return DriveCommand(o, out);
-}
-
-int TCommandLine::Table(const TOptions& o, std::ostream& out)
-{
-    const Session::TSession session = Session::OpenSession(o.Design);
-    out << FormatTable(CheckedView(session, o.Separator), o.Format, o.Separator);
-    return ExitOk;
-}
-
-int TCommandLine::Loci(const TOptions& o, std::ostream& out)
-{
-    const Session::TSession session = Session::OpenSession(o.Design);
-    CheckedView(session, o.Separator);
-    TTable t;
-    t.Columns = {QStringLiteral("row"), QStringLiteral("k"), QStringLiteral("length"), QStringLiteral("Re"),
-                 QStringLiteral("Im")};
-    for (int r = 1; r <= RowCount; ++r) {
-        if (!session.Active(r))
-            continue;
-        const auto locus = Session::RowLocus(session, r);
-        for (int k = 0; k < LociPoints; ++k)
-            t.Rows.push_back({r, k, TFixed{static_cast<double>(Eval::LocusLength(k)), 2}, static_cast<double>(locus[k].Re),
-                              static_cast<double>(locus[k].Im)});
-    }
-    out << FormatPoints(t, o.Format, o.Separator);
-    return ExitOk;
-}
-
-int TCommandLine::Profile(const TOptions& o, std::ostream& out)
-{
-    const Session::TSession session = Session::OpenSession(o.Design);
-    CheckedView(session, o.Separator);
-    TTable t;
-    t.Columns = {QStringLiteral("row"), QStringLiteral("k"), QStringLiteral("length"), QStringLiteral("Re"),
-                 QStringLiteral("Im")};
-    auto profile = std::make_unique<TProfileRow>();
-    for (int r = 1; r <= RowCount; ++r) {
-        if (!session.Active(r))
-            continue;
-        Session::RowProfile(session, r, *profile);
-        for (int k = 0; k < ProfilePoints; ++k)
-            t.Rows.push_back({r, k, TFixed{static_cast<double>(Eval::PositionLength(k)), 4}, static_cast<double>((*profile)[k].Re),
-                              static_cast<double>((*profile)[k].Im)});
-    }
-    out << FormatPoints(t, o.Format, o.Separator);
-    return ExitOk;
-}
-
-int TCommandLine::Search(const TOptions& o, std::ostream& out)
-{
-    Session::TSession session = Session::OpenSession(o.Design);
-    CheckedView(session, o.Separator); // what "OK" and the lengths show first
-    const int item = o.Range.value_or(session.ToleranceItem);
-    const int window = o.Window.value_or(session.SearchWindow);
-    const Eval::TSearchAnswer answer = Session::SearchSession(session, item, window, o.Separator);
-    switch (answer.Outcome) {
-    case Eval::TSearchOutcome::TooFewRows:
-        throw EUsage("the search needs at least two checked rows");
-    case Eval::TSearchOutcome::NotFound:
-        if (o.Format == TFormat::Json)
-            out << JsonText(QJsonObject{{QStringLiteral("found"), false}});
-        else if (o.Format == TFormat::Csv)
-            out << "found\nfalse\n";
-        else
-            out << "no solution\n";
-        return ExitNoSolution;
-    case Eval::TSearchOutcome::Found:
-        break;
-    }
-    out << FormatTable(CheckedView(session, o.Separator), o.Format, o.Separator, answer.ToleranceText);
-    return ExitOk;
+    return FindCommand(given.Command)->Run(WithMeasuredInputs(given), out);
 }
 
 } // namespace Duna::Cli

@@ -30,10 +30,6 @@ private:
     int ExecuteCommand(const QStringList& args);
     // One design's command, printed to out.
     int Run(const TOptions& o, std::ostream& out);
-    int Table(const TOptions& o, std::ostream& out);
-    int Loci(const TOptions& o, std::ostream& out);
-    int Profile(const TOptions& o, std::ostream& out);
-    int Search(const TOptions& o, std::ostream& out);
 
     std::ostream& m_out;
     std::ostream& m_err;

@@ -1,5 +1,6 @@
 #include "DesignSource.h"
 #include "Quoting.h"
+#include "RowOptions.h"
 
 #include "search/ProfilePositions.h"
 #include "eval/SliderGrid.h"
@@ -38,43 +39,24 @@ std::string ProblemOf(Design::TReadStatus status)
 
 } // namespace
 
-int ParseRowNumber(const QString& text)
-{
-    bool ok = false;
-    const int r = text.trimmed().toInt(&ok);
-    if (!ok || r < 1 || r > RowCount)
-        throw EUsage("row number " + Quoted(text) + " is not 1 to 4");
-    return r;
-}
-
 TInlineDesign::TRow ParseRow(const QString& value, char sep)
 {
-    const qsizetype colon = value.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        throw EUsage("--row " + Quoted(value) + ": expected ROW:MAG,PHASE,R,X[,Z0]");
+    const TRowOption o = ParseRowOption(RowForms::Row, value, sep);
     TInlineDesign::TRow row;
-    row.Row = ParseRowNumber(value.left(colon));
-    const QString rest = value.mid(colon + 1);
-    const QChar delimiter = rest.contains(QLatin1Char(';')) || sep == ',' ? QLatin1Char(';') : QLatin1Char(',');
-    const QStringList fields = rest.split(delimiter);
-    if (fields.size() != 4 && fields.size() != 5)
-        throw EUsage("--row " + Quoted(value) + ": expected 4 or 5 fields (MAG,PHASE,R,X[,Z0]" +
-                     (sep == ',' ? std::string(", separated by ';')") : std::string(")")));
-    row.Magnitude = fields[0];
-    row.Phase = fields[1];
-    row.R = fields[2];
-    row.X = fields[3];
-    if (fields.size() == 5)
-        row.Z0 = fields[4];
+    row.Row = o.Row;
+    row.Magnitude = o.Fields[0];
+    row.Phase = o.Fields[1];
+    row.R = o.Fields[2];
+    row.X = o.Fields[3];
+    if (o.Fields.size() == 5)
+        row.Z0 = o.Fields[4];
     return row;
 }
 
 std::pair<int, QString> ParseLength(const QString& value)
 {
-    const qsizetype colon = value.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        throw EUsage("--length " + Quoted(value) + ": expected ROW:WAVELENGTHS");
-    return {ParseRowNumber(value.left(colon)), value.mid(colon + 1)};
+    const TRowOption o = ParseRowOption(RowForms::Length, value, '.');
+    return {o.Row, o.Value};
 }
 
 std::string FileOrigin(const QString& path) { return "design file " + Quoted(path); }

@@ -2,6 +2,8 @@
 // inputs on the command line, which win over the file field by field.
 #pragma once
 
+#include "RowOptions.h"
+
 #include "design/Design.h"
 #include "design/DesignJson.h"
 
@@ -40,7 +42,6 @@ struct TInlineDesign {
 TInlineDesign::TRow ParseRow(const QString& value, char sep);
 // Parses "N:L" (L in wavelengths, 0 to 1, a whole number of fine steps).
 std::pair<int, QString> ParseLength(const QString& value);
-int ParseRowNumber(const QString& text);
 
 // Where a design came from, for the user's messages: "design file 'a.duna'"
 // or "design on line 3 of 'sweep.jsonl'".

@@ -1,6 +1,7 @@
 #include "GeometryCommands.h"
 
 #include "CommandLine.h"
+#include "Commands.h"
 #include "DesignSource.h"
 #include "Output.h"
 #include "Quoting.h"
@@ -169,8 +170,6 @@ TCell Ratio(double db)
     return std::isinf(db) ? TCell(QStringLiteral("inf")) : TCell(TFixed{db, 2});
 }
 
-QJsonValue JsonRatio(double db) { return std::isinf(db) ? QJsonValue(QStringLiteral("inf")) : QJsonValue(db); }
-
 // One row a trace: the design's currents with the gain over one element on
 // the power into the elements, and the real cables' on the power into the
 // junction.
@@ -192,14 +191,14 @@ TTable FiguresTable(const TPatternResult& design, const std::optional<TPatternRe
     return t;
 }
 
-QJsonObject FiguresJson(const Array::TArrayFigures& f, const QString& powerInto)
+// A line of the figures' table as JSON: keyed by the columns but the first
+// (the trace has its place in the JSON instead); a missing beamwidth null.
+QJsonObject FiguresJson(const TTable& figures, size_t row)
 {
-    return {{QStringLiteral("gain_db"), f.GainDb},
-            {QStringLiteral("power_into"), powerInto},
-            {QStringLiteral("front_to_back_db"), JsonRatio(f.FrontToBackDb)},
-            {QStringLiteral("front_to_rear_db"), JsonRatio(f.FrontToRearDb)},
-            {QStringLiteral("max_azimuth_deg"), f.MaxAzimuthDeg},
-            {QStringLiteral("beamwidth_deg"), f.BeamwidthDeg ? QJsonValue(*f.BeamwidthDeg) : QJsonValue()}};
+    QJsonObject o = JsonObject(figures, row, 1);
+    if (!o.value(QStringLiteral("beamwidth_deg")).isDouble())
+        o.insert(QStringLiteral("beamwidth_deg"), QJsonValue());
+    return o;
 }
 
 TTable PatternTable(const std::vector<TPatternPoint>& points)
@@ -216,9 +215,9 @@ TTable PatternTable(const std::vector<TPatternPoint>& points)
 
 int GeometryCommand(const QStringList& args, std::ostream& out)
 {
-    const QStringList known = {QStringLiteral("--freq"),   QStringLiteral("--kind"),
-                               QStringLiteral("--length"), QStringLiteral("--element-length"),
-                               QStringLiteral("--radius"), QStringLiteral("--element")};
+    QStringList known;
+    for (const char* name : FindCommand(QStringLiteral("geometry"))->Options)
+        known << QStringLiteral("--") + QLatin1String(name);
     const TArgs a = Parse(args, QStringLiteral("geometry"), known);
     if (!a.Positional.isEmpty())
         throw EUsage("geometry reads no file; " + Quoted(a.Positional.front()) + " is not an option");
@@ -303,17 +302,11 @@ int PatternCommand(const TOptions& o, std::ostream& out)
     const std::vector<TPatternPoint> points = RelativePattern(r, step);
     switch (o.Format) {
     case TFormat::Json: {
-        QJsonArray table;
-        for (const TPatternPoint& p : points)
-            table.append(QJsonObject{{QStringLiteral("azimuth_deg"), p.AzimuthDeg},
-                                     {QStringLiteral("relative_db"), std::isinf(p.RelativeDb)
-                                                                         ? QJsonValue(QStringLiteral("-inf"))
-                                                                         : QJsonValue(p.RelativeDb)}});
-        QJsonObject json = FiguresJson(r.Figures, QStringLiteral("elements"));
-        json.insert(QStringLiteral("real_cables"),
-                    real ? QJsonValue(FiguresJson(real->Figures, QStringLiteral("junction"))) : QJsonValue());
+        const TTable figures = FiguresTable(r, real);
+        QJsonObject json = FiguresJson(figures, 0);
+        json.insert(QStringLiteral("real_cables"), real ? QJsonValue(FiguresJson(figures, 1)) : QJsonValue());
         json.insert(QStringLiteral("elevation_deg"), r.ElevationDeg);
-        json.insert(QStringLiteral("pattern"), table);
+        json.insert(QStringLiteral("pattern"), JsonRows(PatternTable(points)));
         out << JsonText(json);
         break;
     }

@@ -1,27 +1,19 @@
 #include "Help.h"
 
-#include <map>
+#include "Commands.h"
 
 namespace Duna::Cli {
 
 namespace {
 
-const char* const General =
+// The general page: this head, a line per command, this tail.
+const char* const GeneralHead =
     "Usage: orvet-duna-cli COMMAND [DESIGN...] [--designs FILE|-] [OPTIONS]\n"
     "The feed-line answers of ORVET-DUNA without a window.\n"
     "\n"
-    "Commands:\n"
-    "  table    every checked row as the window shows it, and the parallel impedance\n"
-    "  loci     the 101 locus points (lengths 0 to 1 wavelength) of each active row\n"
-    "  profile  the 10001-point voltage profile of each active row\n"
-    "  search   the equal-voltage search from the present lengths\n"
-    "  solve    every junction over the whole wavelength, ranked\n"
-    "  cutlist  the cable to cut for each checked row at its present length\n"
-    "  drive    the elements' drive impedances from self and mutual impedances\n"
-    "  touchstone  the impedances of a measured network (a Touchstone file)\n"
-    "  analyze     the cut lines joined at one junction: real currents, errors, match\n"
-    "  geometry    the self and mutual impedances of an array's layout\n"
-    "  pattern     the azimuth pattern of a design's layout and its figures\n"
+    "Commands:\n";
+
+const char* const GeneralTail =
     "\n"
     "'orvet-duna-cli COMMAND --help' describes a command and its options.\n"
     "Exit status: 0 success, 1 no solution (search, solve), 2 bad usage or bad input.\n"
@@ -60,195 +52,19 @@ const char* const DesignOptions =
     "                              (default: the system's)\n"
     "  --help                      this text\n";
 
-const std::map<QString, const char*> Commands = {
-    {QStringLiteral("table"),
-     "Usage: orvet-duna-cli table [DESIGN...] [OPTIONS]\n"
-     "Every checked row as the window shows it after \"OK\" and the lengths are set:\n"
-     "E, jE, the E hint (magnitude and angle), SWR, Rtr, Xtr, the length in degrees\n"
-     "and in wavelengths; then the parallel impedance of the checked rows.\n"
-     "CSV: the hint as E_mag and E_deg, every field one number under the\n"
-     "separator. JSON: the texts as shown, and E_value, E_mag, E_deg, ... and the\n"
-     "parallel R_value and X_value as numbers.\n"},
-    {QStringLiteral("loci"),
-     "Usage: orvet-duna-cli loci [DESIGN...] [OPTIONS]\n"
-     "The voltage at the line input of each active row for lengths 0, 0.01, ..., 1\n"
-     "wavelength (the diagram's loci).\n"},
-    {QStringLiteral("profile"),
-     "Usage: orvet-duna-cli profile [DESIGN...] [OPTIONS]\n"
-     "The voltage at the line input of each active row for lengths 0, 0.0001, ..., 1\n"
-     "wavelength (the table the search reads).\n"},
-    {QStringLiteral("search"),
-     "Usage: orvet-duna-cli search [DESIGN...] [--range N] [--window W] [OPTIONS]\n"
-     "The window's \"Поиск\" from the rows' present lengths: lengths at which the\n"
-     "checked rows' input voltages agree. Prints the tolerance and the table after\n"
-     "the rows were moved; exit status 1 when there is no solution.\n"
-     "  --range N    tolerance range: 0 = 0.05-0.2 %, 1 = 0.3-0.5 %, 2 = 0.6-1.0 %,\n"
-     "               3 = 1.25-2.0 %, 4 = 2.5-10 % (default: the design's, else 0)\n"
-     "  --window W   search window in steps of 0.0001 wavelength: 200, 300, 500,\n"
-     "               1000 or 2500 (default: the design's, else 300)\n"},
-    {QStringLiteral("solve"),
-     "Usage: orvet-duna-cli solve [DESIGN...] [--top N] [CUT-LIST OPTIONS] [OPTIONS]\n"
-     "The window's \"Все решения\": every place over the whole wavelength where the\n"
-     "checked rows' input voltages can be joined, best first. Each solution: its\n"
-     "rank, its quality (the largest deviation, %), and every row's position of\n"
-     "the profile table and length in wavelengths and degrees; with any cut-list\n"
-     "option (see 'cutlist --help') also the cut list of each row: the whole\n"
-     "wavelengths added (added), the half wavelength when the design's cut list\n"
-     "adds one to every line (half_wl), the metres (m), the length to cut (cut_m)\n"
-     "and a note, as the window shows them. Exit status 1 when there is no\n"
-     "solution.\n"
-     "  --top N      the best N solutions only (the JSON 'count' is all of them)\n"
-     "With the element impedances (the design's, or --self and --mutual as for\n"
-     "drive) every solution also gets the feed system with real cables (see\n"
-     "'analyze --help'; --loss, --lossless and --sweep as there): the junction\n"
-     "impedance (Zj_re, Zj_im), its SWR on 50 ohms, the cable to cut in all\n"
-     "(cable_m) and the worst amplitude and phase error at f0 and over the sweep,\n"
-     "in the last columns (JSON: 'feed_system' of each solution).\n"},
-    {QStringLiteral("cutlist"),
-     "Usage: orvet-duna-cli cutlist [DESIGN...] [CUT-LIST OPTIONS] [OPTIONS]\n"
-     "The window's \"Длины отрезков\": for every checked row at its present length\n"
-     "the electrical length, the whole wavelengths added to reach a minimum, the\n"
-     "physical length in metres and feet, and the length to cut with the\n"
-     "connector allowance.\n"
-     "Cut-list options (an option for one row, N:VALUE, wins over one for all):\n"
-     "  --freq MHZ               operating frequency (default 3.55)\n"
-     "  --cable [N:]NAME         cable of the list (default RG-213): RG-213, RG-58,\n"
-     "                           РК 50-7-11, RG-8X, Aircell 7, LMR-400 (50 ohms),\n"
-     "                           Ленточная 450 Ом, Воздушная двухпроводная (600 ohms),\n"
-     "                           RG-59, RG-6, RG-11 (75); a note marks a row\n"
-     "                           whose Z0 is more than 5 % off the cable's\n"
-     "  --vf [N:]V               another cable of velocity factor V (0.1 to 1)\n"
-     "  --min [N:]METRES         the line must reach this far (up to 8 whole\n"
-     "                           wavelengths are added)\n"
-     "  --allowance MM           connector allowance per line end\n"
-     "  --half-wave              add half a wavelength to every line, as the\n"
-     "                           window's \"+λ/2 ко всем\" does: the voltages at the\n"
-     "                           junction all turn by 180° and stay equal\n"
-     "  --export text|csv        print the window's copied text or saved CSV (UTF-8\n"
-     "                           with a byte-order mark) instead\n"},
-    {QStringLiteral("drive"),
-     "Usage: orvet-duna-cli drive [DESIGN...] --self N:R,X ... --mutual I-J:R,X ... [OPTIONS]\n"
-     "The window's \"Сопротивления элементов\": the drive impedance\n"
-     "Z_i = sum of Z_ij I_j / I_i of each element (each row whose magnitude is not\n"
-     "0) from the currents of the table (current mode only), with each element's\n"
-     "input power and its share; \"returns power\" marks a negative resistance.\n"
-     "  --self N:R,X      the self impedance of row N's element (ohms)\n"
-     "  --mutual I-J:R,X  the mutual impedance of rows I and J (Z_ij = Z_ji)\n"
-     "  --matrix FILE     the self and mutual impedances from a measured network\n"
-     "                    (a Touchstone file of one port per element, port k the\n"
-     "                    k-th element) at the design's cut-list frequency;\n"
-     "                    --self and --mutual still win where given\n"
-     "An element whose current is zero has none (exit status 2). Impedances not\n"
-     "given here come from the design file's \"drive\" section.\n"
-     "Every element needs its self impedance and every pair its mutual one. Under\n"
-     "'--separator ,' separate R and X with ';'.\n"},
-    {QStringLiteral("analyze"),
-     "Usage: orvet-duna-cli analyze [DESIGN...] [--freq MHZ] [--cable N:NAME] [--loss N:DB100M]\n"
-     "       [--lossless] [--sweep F1:F2:N] [OPTIONS]\n"
-     "The window's \"Анализ фидерной системы\": every element (each row whose\n"
-     "magnitude is not 0) fed through its own line, the row's Z0 and its present\n"
-     "length plus the wavelengths the cut list adds, the lines joined at one\n"
-     "junction. Prints per element the design and the actual current (voltage in\n"
-     "voltage mode), the errors against the first element in dB and degrees, the\n"
-     "drive impedance and the share of the input power (\"returns power\" when\n"
-     "negative); per line its cable, length and loss, in dB and as a share of its\n"
-     "input power (for the line of an element that returns power: of the power\n"
-     "into the junction, no figure in dB, \"element returns power\"); the junction\n"
-     "impedance, its SWR on 50 ohms, both L-networks that match it, and the sweep.\n"
-     "  --freq, --cable, --vf, --min, --allowance, --half-wave  as for cutlist\n"
-     "  --self N:R,X, --mutual I-J:R,X   as for drive\n"
-     "  --loss [N:]DB100M  the line's loss in dB per 100 m at the frequency (it\n"
-     "                     grows with the square root of frequency); default: the\n"
-     "                     cable's built-in figure (RG-213, RG-58, РК 50-7-11,\n"
-     "                     RG-8X, LMR-400, Ленточная 450 Ом); other cables need it\n"
-     "  --lossless         every line without loss (--loss still wins for a row)\n"
-     "  --sweep F1:F2:N    the sweep in MHz and its points (default f0 -3 % to\n"
-     "                     +3 %, 61 points); the element impedances come from the\n"
-     "                     design's layout at each frequency when the drive\n"
-     "                     impedances are the layout's, else from the measurement\n"
-     "                     files they were read from when these cover the sweep,\n"
-     "                     else they stay at f0's; the output says which, and why\n"
-     "                     a source could not serve\n"
-     "CSV prints the tables one after the other with a blank line between.\n"},
-    {QStringLiteral("touchstone"),
-     "Usage: orvet-duna-cli touchstone FILE --freq MHZ [--format text|csv|json] [--separator .|,]\n"
-     "The impedances of a network measured by a vector network analyser, read\n"
-     "from a Touchstone file (version 1.x, named .s1p, .s2p, ..., or 2.0) holding\n"
-     "S, Y or Z parameters: R and X in ohms of each port and, for two ports and\n"
-     "more, of the whole Z matrix. Between measured frequencies the parameters\n"
-     "are interpolated linearly; outside the measured range there is no answer.\n"
-     "S parameters need one real reference resistance for every port. A file holds\n"
-     "up to 4 ports and any number of frequencies. Where I - S (or Y) is so nearly\n"
-     "singular that Z keeps no digit (a series element or a tee between ports)\n"
-     "there is no finite impedance: measure each element as a one-port.\n"
-     "  --freq MHZ              the frequency in MHz\n"
-     "  --format text|csv|json  default text; CSV holds the ports of a one-port,\n"
-     "                          else the matrix (i, j, R, X)\n"
-     "  --separator .|,         the decimal separator of --freq and of the output\n"
-     "                          (default: the system's)\n"
-     "A bad file or frequency is one line on stderr naming the file, the line\n"
-     "(for a number, also its column: inf, nan and overflows such as 1e999 are\n"
-     "refused) and the problem; exit status 2.\n"},
-    {QStringLiteral("geometry"),
-     "Usage: orvet-duna-cli geometry --freq MHZ [--kind monopole|dipole] [--element-length DEG]\n"
-     "       [--radius MM] --element N:X,Y[,RLOSS] ... [--format text|csv|json] [--separator .|,]\n"
-     "The impedance matrix (ohms) of thin parallel elements by the induced-EMF\n"
-     "method: monopoles over perfect ground or dipoles side by side in free space.\n"
-     "  --freq MHZ              the frequency in MHz\n"
-     "  --kind monopole|dipole  default monopole\n"
-     "  --element-length DEG    the element's electrical length, default 90\n"
-     "                          (monopole), 180 (dipole); here --length DEG says\n"
-     "                          the same (in pattern --length is a line's)\n"
-     "  --radius MM             wire radius, default 10; matters off 90/180 degrees\n"
-     "  --element N:X,Y[,RLOSS] element N (1-4, all from 1 up) at X, Y metres, with\n"
-     "                          RLOSS ohms of ground loss (default 0); under\n"
-     "                          '--separator ,' the fields are apart by ';'\n"},
-    {QStringLiteral("pattern"),
-     "Usage: orvet-duna-cli pattern [DESIGN...] [LAYOUT OPTIONS] [--elevation DEG] [--step DEG]\n"
-     "       [OPTIONS]\n"
-     "The azimuth pattern of the design's array layout driven by its table (the\n"
-     "currents, or the voltages through the design's impedance matrix), then the\n"
-     "pattern in dB below its maximum. The figures, one row a set of currents:\n"
-     "the gain over one element alone at the same elevation (gain_db), the power\n"
-     "it is referred to (power_into), front-to-back, front-to-rear (inf at a\n"
-     "null), the azimuth of the maximum and the -3 dB beamwidth (the half-power\n"
-     "arc around the maximum, up to 360; none when the pattern never falls to\n"
-     "half power). Row 'design': the table's currents, the gain on the power into\n"
-     "the elements. Row 'real_cables', when the design gives the feed system what\n"
-     "it needs (the element impedances, the cut list; see 'analyze --help'): the\n"
-     "currents the cut lines joined at one junction deliver, the gain on the\n"
-     "power into the junction, so the lines' loss lowers it.\n"
-     "  --elevation DEG  default the design's (0)\n"
-     "  --step DEG       azimuth step of the table, default 5\n"
-     "Layout options (over the design's layout; they make one for a design\n"
-     "without):\n"
-     "  --freq MHZ              the design frequency (the cut list's)\n"
-     "  --kind monopole|dipole  the elements' kind; a new kind brings its\n"
-     "                          resonant length, 90 or 180\n"
-     "  --element-length DEG    the element's electrical length (geometry's\n"
-     "                          --length DEG; here --length N:L is row N's line)\n"
-     "  --radius MM             wire radius\n"
-     "  --element N:X,Y[,RLOSS] as for geometry: metres; any of them replaces the\n"
-     "                          design's elements, all from 1 up\n"
-     "CSV: the figures, a blank line, the pattern. JSON: the design's figures at\n"
-     "the top, the real cables' under 'real_cables' (null without).\n"},
-};
-
-// Commands that read no design, so the design options are not theirs.
-bool ReadsDesign(const QString& command)
-{
-    return command != QStringLiteral("touchstone") && command != QStringLiteral("geometry");
-}
-
 } // namespace
 
-std::string GeneralHelp() { return General; }
-
-bool IsCommand(const QString& command) { return Commands.count(command) > 0; }
-
-std::string CommandHelp(const QString& command)
+std::string GeneralHelp()
 {
-    return std::string(Commands.at(command)) + (ReadsDesign(command) ? DesignOptions : "");
+    std::string help = GeneralHead;
+    for (const TCommand& c : Commands())
+        help += c.Listed;
+    return help + GeneralTail;
+}
+
+std::string CommandHelp(const TCommand& command)
+{
+    return std::string(command.Help) + (command.ReadsDesign() ? DesignOptions : "");
 }
 
 } // namespace Duna::Cli

@@ -1,16 +1,15 @@
 // The --help texts of orvet-duna-cli: the command list and each command's
-// own page with the design and output options every command shares.
+// own page with the design and output options every design command shares.
 #pragma once
-
-#include <QString>
 
 #include <string>
 
 namespace Duna::Cli {
 
+struct TCommand;
+
 std::string GeneralHelp();
-bool IsCommand(const QString& command);
-// The command's page, then the shared options.
-std::string CommandHelp(const QString& command);
+// The command's page, then the shared options when it reads a design.
+std::string CommandHelp(const TCommand& command);
 
 } // namespace Duna::Cli

@@ -2,6 +2,7 @@
 
 #include "DesignSource.h"
 #include "Quoting.h"
+#include "RowOptions.h"
 
 #include "drive/DriveImpedance.h"
 #include "measure/MeasuredImpedance.h"
@@ -57,11 +58,9 @@ TOptions WithMeasuredInputs(const TOptions& given)
     TOptions o = given;
     Design::TDesign& d = o.Design;
     for (const QString& v : o.All("z-from")) {
-        const qsizetype colon = v.indexOf(QLatin1Char(':'));
-        if (colon < 0 || colon + 1 == v.size())
-            throw EUsage("--z-from " + Quoted(v) + ": expected ROW:FILE");
-        const int row = ParseRowNumber(v.left(colon));
-        const QString path = v.mid(colon + 1);
+        const TRowOption zFrom = ParseRowOption(RowForms::ZFrom, v, o.Separator);
+        const int row = zFrom.Row;
+        const QString& path = zFrom.Value;
         const long double mhz = OperatingMhz(o, "--z-from");
         const Measure::TMeasured z = Measured(path, mhz, "--z-from", 1);
         const Drive::TImpedanceTexts texts = Measure::ImpedanceTexts(z.Z[0], d.Separator);

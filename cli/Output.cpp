@@ -107,22 +107,29 @@ std::string CsvTable(const TTable& table, char sep)
     return out;
 }
 
+QJsonObject JsonObject(const TTable& table, size_t row, qsizetype first, qsizetype end)
+{
+    const std::vector<TCell>& cells = table.Rows[row];
+    if (end < 0)
+        end = table.Columns.size();
+    QJsonObject o;
+    for (qsizetype c = first; c < end && c < qsizetype(cells.size()); ++c) {
+        const TCell& cell = cells[static_cast<size_t>(c)];
+        if (const auto* s = std::get_if<QString>(&cell))
+            o.insert(table.Columns[c], *s);
+        else if (const auto* i = std::get_if<int>(&cell))
+            o.insert(table.Columns[c], *i);
+        else
+            o.insert(table.Columns[c], JsonNumber(*Figure(cell)));
+    }
+    return o;
+}
+
 QJsonArray JsonRows(const TTable& table)
 {
     QJsonArray rows;
-    for (const auto& row : table.Rows) {
-        QJsonObject o;
-        for (qsizetype c = 0; c < table.Columns.size() && c < qsizetype(row.size()); ++c) {
-            const TCell& cell = row[static_cast<size_t>(c)];
-            if (const auto* s = std::get_if<QString>(&cell))
-                o.insert(table.Columns[c], *s);
-            else if (const auto* i = std::get_if<int>(&cell))
-                o.insert(table.Columns[c], *i);
-            else
-                o.insert(table.Columns[c], JsonNumber(*Figure(cell)));
-        }
-        rows.append(o);
-    }
+    for (size_t r = 0; r < table.Rows.size(); ++r)
+        rows.append(JsonObject(table, r));
     return rows;
 }
 

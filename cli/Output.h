@@ -40,6 +40,9 @@ std::string CsvTable(const TTable& table, char sep);
 QString CsvField(const QString& text);
 // The rows as an array of objects keyed by the column names.
 QJsonArray JsonRows(const TTable& table);
+// Line row of the table as an object keyed by the column names, the
+// columns from first up to end (-1: the last).
+QJsonObject JsonObject(const TTable& table, size_t row, qsizetype first = 0, qsizetype end = -1);
 std::string JsonText(const QJsonObject& object);
 
 // A number's text in text and CSV output: decimals digits after sep.

@@ -258,6 +258,215 @@ bool Better(const TKey& a, const TKey& b)
     return std::tie(a.Quality, a.Total, a.Positions) < std::tie(b.Quality, b.Total, b.Positions);
 }
 
+// Whether the fast solver can take the rows: Unfit rows have no solution
+// (too few or too many, of different sizes); values outside the normal
+// double range go to the brute-force solver.
+enum class TFit { Fast, OutsideDoubles, Unfit };
+
+TFit FitOf(const std::vector<TCircle>& rows)
+{
+    if (rows.size() < 2 || rows.size() > RowCount || rows[0].empty())
+        return TFit::Unfit;
+    for (const TCircle& r : rows) {
+        if (r.size() != rows[0].size())
+            return TFit::Unfit;
+        for (const TComplex& c : r)
+            if (!SafeEntry(c))
+                return TFit::OutsideDoubles;
+    }
+    return TFit::Fast;
+}
+
+// The runs of every compared row at every reference position, in one
+// array: position i, row s holds runs [First[i*Compared+s],
+// First[i*Compared+s+1]). A position where some row has none holds none
+// for any row.
+struct TRunTable {
+    int Positions = 0;
+    std::size_t Compared = 0;
+    std::vector<TRun> Runs;
+    std::vector<int> First;
+
+    // The first run of row s at position i, and how many it has.
+    std::pair<int, int> Of(int i, std::size_t s) const
+    {
+        const std::size_t at = static_cast<std::size_t>(i) * Compared + s;
+        return {First[at], First[at + 1] - First[at]};
+    }
+};
+
+// The runs of each compared row for the query's reference, into found;
+// false as soon as a row has none. The row that failed last is asked
+// first: order keeps the rows in the order to ask them.
+bool EveryRowHasRuns(const std::vector<TCircleIndex>& index, const TQuery& q, std::vector<std::size_t>& order,
+                     std::array<std::vector<TRun>, RowCount>& found)
+{
+    for (std::size_t o = 0; o < order.size(); ++o) {
+        const std::size_t s = order[o];
+        index[s].Runs(q, found[s]);
+        if (found[s].empty()) {
+            std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(o),
+                        order.begin() + static_cast<std::ptrdiff_t>(o) + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+TRunTable FindRuns(const std::vector<TCircle>& rows)
+{
+    TRunTable t;
+    t.Positions = static_cast<int>(rows[0].size());
+    t.Compared = rows.size() - 1;
+    const std::size_t compared = t.Compared;
+    std::vector<TCircleIndex> index;
+    index.reserve(compared);
+    for (std::size_t s = 0; s < compared; ++s)
+        index.emplace_back(rows[s + 1]);
+    t.First.assign(static_cast<std::size_t>(t.Positions) * compared + 1, 0);
+    std::vector<std::size_t> order(compared);
+    std::iota(order.begin(), order.end(), 0);
+    std::array<std::vector<TRun>, RowCount> found;
+    for (int i = 0; i < t.Positions; ++i) {
+        const TQuery q(rows[0][i]);
+        const bool all = EveryRowHasRuns(index, q, order, found);
+        for (std::size_t s = 0; s < compared; ++s) {
+            if (all) {
+                for (TRun& run : found[s]) {
+                    index[s].FindBest(q, run);
+                    t.Runs.push_back(run);
+                }
+            }
+            t.First[static_cast<std::size_t>(i) * compared + s + 1] = static_cast<int>(t.Runs.size());
+        }
+    }
+    return t;
+}
+
+// The nodes: at each reference position, every choice of one run per
+// compared row, numbered with the first row's choice fastest. Position i
+// holds nodes [result[i], result[i+1]).
+std::vector<int> NumberNodes(const TRunTable& runs)
+{
+    std::vector<int> nodeFirst(static_cast<std::size_t>(runs.Positions) + 1, 0);
+    for (int i = 0; i < runs.Positions; ++i) {
+        std::int64_t count = 1;
+        for (std::size_t s = 0; s < runs.Compared; ++s)
+            count *= runs.Of(i, s).second;
+        nodeFirst[i + 1] = nodeFirst[i] + static_cast<int>(count);
+    }
+    return nodeFirst;
+}
+
+using TRunPairs = std::array<std::vector<std::pair<int, int>>, RowCount>;
+
+// Per compared row, the pairs of its runs at i and at next that continue
+// each other; false when some row has none.
+bool ContinuingPairs(const TRunTable& runs, int i, int next, TRunPairs& pairs)
+{
+    for (std::size_t s = 0; s < runs.Compared; ++s) {
+        pairs[s].clear();
+        const auto [fa, ca] = runs.Of(i, s);
+        const auto [fb, cb] = runs.Of(next, s);
+        for (int a = 0; a < ca; ++a)
+            for (int b = 0; b < cb; ++b)
+                if (Continues(runs.Runs[fa + a], runs.Runs[fb + b], runs.Positions))
+                    pairs[s].emplace_back(a, b);
+        if (pairs[s].empty())
+            return false;
+    }
+    return true;
+}
+
+// Joins the node at i and the node at next of every combination of one
+// continuing pair per row.
+void JoinPairs(const TRunTable& runs, const std::vector<int>& nodeFirst, int i, int next, const TRunPairs& pairs,
+               std::vector<int>& parent)
+{
+    std::array<std::size_t, RowCount> pick{};
+    for (;;) {
+        int from = 0, to = 0, strideFrom = 1, strideTo = 1;
+        for (std::size_t s = 0; s < runs.Compared; ++s) {
+            from += pairs[s][pick[s]].first * strideFrom;
+            to += pairs[s][pick[s]].second * strideTo;
+            strideFrom *= runs.Of(i, s).second;
+            strideTo *= runs.Of(next, s).second;
+        }
+        const int ra = Find(parent, nodeFirst[i] + from);
+        const int rb = Find(parent, nodeFirst[next] + to);
+        if (ra != rb)
+            parent[ra] = rb;
+        std::size_t s = 0;
+        while (s < runs.Compared && ++pick[s] == pairs[s].size()) {
+            pick[s] = 0;
+            ++s;
+        }
+        if (s == runs.Compared)
+            return;
+    }
+}
+
+// The solutions as sets of nodes: a node's root (by Find) names its
+// solution. Edges go from each position to the next around the circle.
+std::vector<int> JoinSolutions(const TRunTable& runs, const std::vector<int>& nodeFirst)
+{
+    const int n = runs.Positions;
+    std::vector<int> parent(static_cast<std::size_t>(nodeFirst[n]));
+    std::iota(parent.begin(), parent.end(), 0);
+    TRunPairs pairs;
+    for (int i = 0; i < n; ++i) {
+        const int next = (i + 1) % n;
+        if (nodeFirst[i + 1] == nodeFirst[i] || nodeFirst[next + 1] == nodeFirst[next])
+            continue;
+        if (ContinuingPairs(runs, i, next, pairs))
+            JoinPairs(runs, nodeFirst, i, next, pairs, parent);
+    }
+    return parent;
+}
+
+// The key of node v at position i: its runs' best positions and worst
+// deviation.
+TKey KeyOf(const TRunTable& runs, const std::vector<int>& nodeFirst, int i, int v)
+{
+    TKey key;
+    key.Quality = 0.0;
+    key.Total = i;
+    key.Positions.fill(0);
+    key.Positions[0] = i;
+    int rest = v - nodeFirst[i];
+    for (std::size_t s = 0; s < runs.Compared; ++s) {
+        const auto [first, count] = runs.Of(i, s);
+        const TRun& run = runs.Runs[first + rest % count];
+        rest /= count;
+        key.Quality = std::max(key.Quality, run.BestD);
+        key.Total += run.Best;
+        key.Positions[s + 1] = run.Best;
+    }
+    return key;
+}
+
+// The best node of every solution, best first.
+std::vector<TKey> BestOfEach(const TRunTable& runs, const std::vector<int>& nodeFirst, std::vector<int>& parent)
+{
+    const int nodes = nodeFirst[runs.Positions];
+    std::vector<int> bestOf(static_cast<std::size_t>(nodes), -1);
+    std::vector<TKey> keys(static_cast<std::size_t>(nodes));
+    for (int i = 0; i < runs.Positions; ++i) {
+        for (int v = nodeFirst[i]; v < nodeFirst[i + 1]; ++v) {
+            keys[v] = KeyOf(runs, nodeFirst, i, v);
+            const int root = Find(parent, v);
+            if (bestOf[root] < 0 || Better(keys[v], keys[bestOf[root]]))
+                bestOf[root] = v;
+        }
+    }
+    std::vector<TKey> best;
+    for (int v = 0; v < nodes; ++v)
+        if (bestOf[v] >= 0)
+            best.push_back(keys[bestOf[v]]);
+    std::sort(best.begin(), best.end(), Better);
+    return best;
+}
+
 } // namespace
 
 double VoltageDeviation(const TComplex& Ref, const TComplex& Cand)
@@ -276,150 +485,22 @@ TCircle CircleOf(const TProfileRow& profile)
 
 std::vector<TSolution> SolveAllOnCircle(const std::vector<TCircle>& rows)
 {
-    if (rows.size() < 2 || rows.size() > RowCount || rows[0].empty())
+    switch (FitOf(rows)) {
+    case TFit::Unfit:
         return {};
-    const int n = static_cast<int>(rows[0].size());
-    for (const TCircle& r : rows) {
-        if (static_cast<int>(r.size()) != n)
-            return {};
-        for (const TComplex& c : r)
-            if (!SafeEntry(c))
-                return BruteForceOnCircle(rows);
+    case TFit::OutsideDoubles:
+        return BruteForceOnCircle(rows);
+    case TFit::Fast:
+        break;
     }
-    const std::size_t compared = rows.size() - 1;
-
-    std::vector<TCircleIndex> index;
-    index.reserve(compared);
-    for (std::size_t s = 0; s < compared; ++s)
-        index.emplace_back(rows[s + 1]);
-
-    // The runs of every compared row at every reference position, in one
-    // array: position i, row s holds runs [RunFirst[i*compared+s],
-    // RunFirst[i*compared+s+1]). A position where some row has none holds
-    // none for any row.
-    std::vector<TRun> runs;
-    std::vector<int> runFirst(static_cast<std::size_t>(n) * compared + 1, 0);
-    std::vector<std::size_t> order(compared);
-    std::iota(order.begin(), order.end(), 0);
-    std::array<std::vector<TRun>, RowCount> found;
-    for (int i = 0; i < n; ++i) {
-        const TQuery q(rows[0][i]);
-        bool all = true;
-        // The row that failed last is asked first.
-        for (std::size_t o = 0; o < compared && all; ++o) {
-            const std::size_t s = order[o];
-            index[s].Runs(q, found[s]);
-            if (found[s].empty()) {
-                std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(o),
-                            order.begin() + static_cast<std::ptrdiff_t>(o) + 1);
-                all = false;
-            }
-        }
-        for (std::size_t s = 0; s < compared; ++s) {
-            if (all) {
-                for (TRun& run : found[s]) {
-                    index[s].FindBest(q, run);
-                    runs.push_back(run);
-                }
-            }
-            runFirst[static_cast<std::size_t>(i) * compared + s + 1] = static_cast<int>(runs.size());
-        }
-    }
-    auto runsOf = [&](int i, std::size_t s) {
-        const std::size_t at = static_cast<std::size_t>(i) * compared + s;
-        return std::pair<int, int>{runFirst[at], runFirst[at + 1] - runFirst[at]};
-    };
-
-    // Nodes: at each reference position, every choice of one run per
-    // compared row, numbered with the first row's choice fastest.
-    std::vector<int> nodeFirst(static_cast<std::size_t>(n) + 1, 0);
-    for (int i = 0; i < n; ++i) {
-        std::int64_t count = 1;
-        for (std::size_t s = 0; s < compared; ++s)
-            count *= runsOf(i, s).second;
-        nodeFirst[i + 1] = nodeFirst[i] + static_cast<int>(count);
-    }
-    const int nodes = nodeFirst[n];
-    std::vector<int> parent(nodes);
-    std::iota(parent.begin(), parent.end(), 0);
-
-    // Edges from position i to the next: per row the pairs of runs that
-    // continue, then every combination of one pair per row.
-    std::array<std::vector<std::pair<int, int>>, RowCount> pairs;
-    for (int i = 0; i < n; ++i) {
-        const int next = (i + 1) % n;
-        if (nodeFirst[i + 1] == nodeFirst[i] || nodeFirst[next + 1] == nodeFirst[next])
-            continue;
-        bool all = true;
-        for (std::size_t s = 0; s < compared && all; ++s) {
-            pairs[s].clear();
-            const auto [fa, ca] = runsOf(i, s);
-            const auto [fb, cb] = runsOf(next, s);
-            for (int a = 0; a < ca; ++a)
-                for (int b = 0; b < cb; ++b)
-                    if (Continues(runs[fa + a], runs[fb + b], n))
-                        pairs[s].emplace_back(a, b);
-            all = !pairs[s].empty();
-        }
-        if (!all)
-            continue;
-        std::array<std::size_t, RowCount> pick{};
-        for (;;) {
-            int from = 0, to = 0, strideFrom = 1, strideTo = 1;
-            for (std::size_t s = 0; s < compared; ++s) {
-                from += pairs[s][pick[s]].first * strideFrom;
-                to += pairs[s][pick[s]].second * strideTo;
-                strideFrom *= runsOf(i, s).second;
-                strideTo *= runsOf(next, s).second;
-            }
-            const int ra = Find(parent, nodeFirst[i] + from);
-            const int rb = Find(parent, nodeFirst[next] + to);
-            if (ra != rb)
-                parent[ra] = rb;
-            std::size_t s = 0;
-            while (s < compared && ++pick[s] == pairs[s].size()) {
-                pick[s] = 0;
-                ++s;
-            }
-            if (s == compared)
-                break;
-        }
-    }
-
-    // The representative of every solution.
-    std::vector<int> bestOf(nodes, -1);
-    std::vector<TKey> keys(nodes);
-    for (int i = 0; i < n; ++i) {
-        for (int v = nodeFirst[i]; v < nodeFirst[i + 1]; ++v) {
-            TKey& key = keys[v];
-            key.Quality = 0.0;
-            key.Total = i;
-            key.Positions.fill(0);
-            key.Positions[0] = i;
-            int rest = v - nodeFirst[i];
-            for (std::size_t s = 0; s < compared; ++s) {
-                const auto [first, count] = runsOf(i, s);
-                const TRun& run = runs[first + rest % count];
-                rest /= count;
-                key.Quality = std::max(key.Quality, run.BestD);
-                key.Total += run.Best;
-                key.Positions[s + 1] = run.Best;
-            }
-            const int root = Find(parent, v);
-            if (bestOf[root] < 0 || Better(key, keys[bestOf[root]]))
-                bestOf[root] = v;
-        }
-    }
-    std::vector<TKey> best;
-    for (int v = 0; v < nodes; ++v)
-        if (bestOf[v] >= 0)
-            best.push_back(keys[bestOf[v]]);
-    std::sort(best.begin(), best.end(), Better);
-
+    const TRunTable runs = FindRuns(rows);
+    const std::vector<int> nodeFirst = NumberNodes(runs);
+    std::vector<int> parent = JoinSolutions(runs, nodeFirst);
+    const std::vector<TKey> best = BestOfEach(runs, nodeFirst, parent);
     std::vector<TSolution> out;
     out.reserve(best.size());
     for (const TKey& k : best)
-        out.push_back(TSolution{k.Quality, std::vector<int>(k.Positions.begin(), k.Positions.begin() + 1 + compared)});
+        out.push_back(TSolution{k.Quality, std::vector<int>(k.Positions.begin(), k.Positions.begin() + 1 + runs.Compared)});
     return out;
 }
 
