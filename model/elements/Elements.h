@@ -5,15 +5,14 @@
 // wrong in those texts and how each form says it.
 //
 // The rule of elements. Row k of the table is element k of the layout. A row
-// whose magnitude text is exactly "0" is undriven. The impedances of a row
-// are read when the row carries current:
-//   - given currents (the table's current mode, the impedance window, the
-//     feed system, the drive command): the driven rows; an undriven row has
-//     no line and no current, so its impedances enter nothing and are never
-//     asked for ("0.0" is a number typed, not "0": that row is driven);
-//   - given voltages to a layout (the pattern's voltage mode): rows 1..Count
-//     of the layout, since an undriven element there is a shorted one, which
-//     still carries the current the others induce.
+// whose magnitude text is exactly "0" is undriven: it has no line and no
+// drive, so every form that works with the rows' lines and currents (the
+// impedance window, the feed system and its analysis, the drive command)
+// leaves it out and never asks for its impedances ("0.0" is a typed drive,
+// not "0": that row is an element). The pattern's voltage mode is the one
+// form that drives the layout's elements directly: there each of rows
+// 1..Count has a voltage, "0" being a shorted element that still carries the
+// current the others induce, so its impedances are read too.
 #pragma once
 
 #include "FeedTypes.h"
