@@ -48,10 +48,10 @@ void RequireOfDesign(bool ok, const TOptions& o, const QString& field, const QSt
                      expected);
 }
 
-const char* const FrequencyRule = "a frequency in MHz above 0 and at most 30000";
-const char* const AllowanceRule = "millimetres per line end from 0 to 1000";
-const char* const VfRule = "a velocity factor from 0.1 to 1";
-const char* const MinimumRule = "a length in metres from 0 to 10000";
+const char* const FrequencyRule = CutList::LimitOf(CutList::TCutInput::Frequency).RuleEn;
+const char* const AllowanceRule = CutList::LimitOf(CutList::TCutInput::Allowance).RuleEn;
+const char* const VfRule = CutList::LimitOf(CutList::TCutInput::VelocityFactor).RuleEn;
+const char* const MinimumRule = CutList::LimitOf(CutList::TCutInput::MinimumLength).RuleEn;
 
 QString KnownCables()
 {
@@ -75,7 +75,7 @@ void SetCable(CutList::TRowCable& row, const std::optional<QString>& cable, cons
         row.Cable = *index;
     }
     if (vf) {
-        Require(CutList::CheckVelocityFactor(*vf, sep).Ok(), "vf", *vf, "a velocity factor from 0.1 to 1");
+        Require(CutList::CheckVelocityFactor(*vf, sep).Ok(), "vf", *vf, VfRule);
         row.Cable = CutList::OtherCable();
         row.Vf = *vf;
     }
@@ -230,31 +230,21 @@ Drive::TDriveSettings ImpedancesFor(const Design::TDesign& design, const TOption
 // impedance nobody gave is asked for by its option.
 std::string FieldFault(const Drive::TFieldFault& f, const TOptions& o, const TGivenImpedances& given)
 {
-    const std::string row = std::to_string(f.Row);
     const bool empty = f.Fault == Drive::TTextFault::Empty;
-    const std::string problem = empty ? " is missing" : " is not a number";
     const bool self = f.Field == Drive::TField::SelfR || f.Field == Drive::TField::SelfX;
     const bool r = f.Field == Drive::TField::SelfR || f.Field == Drive::TField::MutualR;
-    switch (f.Field) {
-    case Drive::TField::Magnitude:
-        return "row " + row + ": the current's magnitude" + problem;
-    case Drive::TField::Phase:
-        return "row " + row + ": the current's phase" + problem;
-    default:
-        break;
-    }
-    const std::string option = self ? "--self " + row : "--mutual " + row + "-" + std::to_string(f.Other);
-    const std::string part = r ? "R" : "X";
+    const std::string said = Elements::FaultTextEn(f, Elements::TForm::DriveCommand).toStdString();
+    if (f.Field == Drive::TField::Magnitude || f.Field == Drive::TField::Phase)
+        return said;
     const bool byOption = self ? given.Self[static_cast<size_t>(f.Row)]
                                : given.Mutual[static_cast<size_t>(Drive::PairIndex(f.Row, f.Other))];
     if (byOption || o.DesignOrigin.empty())
-        return option + ": " + part + problem;
+        return said;
     const QString field = self ? QStringLiteral("drive.self[%1].").arg(f.Row - 1)
                                : QStringLiteral("drive.mutual.%1-%2.").arg(f.Row).arg(f.Other);
     const QString key = r ? QStringLiteral("r") : QStringLiteral("x");
     if (empty)
-        return option + ": " + part + " is missing: " + (field + key).toStdString() + " of the " + o.DesignOrigin +
-               " is empty";
+        return said + ": " + (field + key).toStdString() + " of the " + o.DesignOrigin + " is empty";
     const Drive::TImpedanceTexts& typed =
         self ? o.Design.DriveSettings.Self[static_cast<size_t>(f.Row)] : o.Design.DriveSettings.MutualOf(f.Row, f.Other);
     return "bad " + o.DesignOrigin + ": " + (field + key).toStdString() + " " + Quoted(r ? typed.R : typed.X) +

@@ -143,13 +143,24 @@ TComplex LineInputImpedance(const TComplex& Load, const TComplex& Z0, long doubl
     return Zin;
 }
 
-long double LineSWR(const TComplex& Z, const TComplex& Z0)
+long double LineSWR(const TComplex& Z, const TComplex& Z0, TUndefinedSWR undefined)
 {
-    const long double num = Hypot(Z.Re - Z0.Re, Z.Im - Z0.Im);
-    const long double den = Hypot(Z.Re + Z0.Re, Z.Im + Z0.Im);
+    long double num = 0.0L;
+    long double den = 0.0L;
+    try {
+        num = Hypot(Z.Re - Z0.Re, Z.Im - Z0.Im);
+        den = Hypot(Z.Re + Z0.Re, Z.Im + Z0.Im);
+    } catch (const EMathError&) {
+        if (undefined == TUndefinedSWR::Throw)
+            throw;
+        return TotalReflectionSWR;
+    }
     if (den == 0.0L) {
-        if (num == 0.0L)
-            throw EInvalidOp();
+        if (num == 0.0L) {
+            if (undefined == TUndefinedSWR::Throw)
+                throw EInvalidOp();
+            return TotalReflectionSWR;
+        }
         // Z = -Z0, a negative resistance equal to the line's: the reflection
         // has no bound, which is total reflection too.
         return TotalReflectionSWR;

@@ -64,8 +64,19 @@ TComplex LineInputImpedance(const TComplex& Load, const TComplex& Z0, long doubl
 inline constexpr long double TotalReflectionSWR = 9999.99L;
 inline constexpr long double TotalReflectionResidue = 1e-12L;
 
-// Standing-wave ratio from an impedance seen on the line.
-long double LineSWR(const TComplex& Z, const TComplex& Z0);
+// What LineSWR does where the reflection has no value at all: Z and Z0 both
+// zero (0/0), a part that is not a number, or parts too large to square.
+// The table throws (the guard shows the arithmetic error); the feed
+// system's analysis shows such a junction as totally reflecting.
+enum class TUndefinedSWR { Throw, TotalReflection };
+
+// Standing-wave ratio from an impedance seen on the line, the one rule for
+// every form: G = |Z - Z0| / |Z + Z0|, then
+//   Z = -Z0 (G without bound), G >= 1 (total reflection, as for any negative
+//   resistance) and 1 - G below the residue:  TotalReflectionSWR;
+//   undefined (see TUndefinedSWR):            as undefined says;
+//   otherwise:                                 (1 + G) / (1 - G).
+long double LineSWR(const TComplex& Z, const TComplex& Z0, TUndefinedSWR undefined = TUndefinedSWR::Throw);
 
 // Voltage at distance x (wavelengths) from the load end of a line whose load
 // is driven with Drive: a current when CurrentMode, else a voltage.

@@ -21,26 +21,6 @@ namespace {
 
 QString PairName(int i, int j) { return QStringLiteral("%1–%2").arg(i).arg(j); }
 
-// Where a text that did not read sits, as the status line names it.
-QString FaultPlace(const TFieldFault& f)
-{
-    switch (f.Field) {
-    case TField::Magnitude:
-        return QStringLiteral("строка %1, IL в таблице").arg(f.Row);
-    case TField::Phase:
-        return QStringLiteral("строка %1, /IL в таблице").arg(f.Row);
-    case TField::SelfR:
-        return QStringLiteral("Z%1%1, R").arg(f.Row);
-    case TField::SelfX:
-        return QStringLiteral("Z%1%1, X").arg(f.Row);
-    case TField::MutualR:
-        return QStringLiteral("Z%1%2, R").arg(f.Row).arg(f.Other);
-    case TField::MutualX:
-        return QStringLiteral("Z%1%2, X").arg(f.Row).arg(f.Other);
-    }
-    return QString();
-}
-
 QLineEdit* NewCell(bool readOnly)
 {
     auto* e = new QLineEdit;
@@ -240,7 +220,7 @@ TDriveWindow::TTableSnapshot TDriveWindow::ReadTable() const
     t.CurrentMode = table.CurrentMode;
     for (int r = 1; r <= RowCount; ++r) {
         const QString& magnitude = table.Inputs[r].Magnitude;
-        if (IsElement(magnitude))
+        if (Elements::IsDriven(magnitude))
             t.Elements.push_back({r, magnitude, table.Inputs[r].Phase});
     }
     return t;
@@ -358,9 +338,8 @@ void TDriveWindow::ShowFaults(const std::vector<TFieldFault>& faults)
 {
     QStringList places;
     for (const TFieldFault& f : faults) {
-        const QString hint = FaultHint(f.Fault);
-        Mark(FieldOf(f), hint);
-        places << FaultPlace(f) + QStringLiteral(": ") + hint;
+        Mark(FieldOf(f), Elements::FaultWordsRu(f.Fault, Elements::TForm::ImpedanceWindow));
+        places << Elements::FaultTextRu(f, Elements::TForm::ImpedanceWindow);
     }
     Status->setText(QStringLiteral("Не прочитано: ") + places.join(QStringLiteral("; ")) + QLatin1Char('.'));
 }

@@ -61,97 +61,83 @@ std::optional<int> FindCable(const QString& name)
 
 namespace {
 
-// The typed text as a number; nothing for an empty text or one that does not
-// convert.
-enum class TParse { Empty, NotNumber, Number };
+// clang-format off
+const TCutLimit Limits[] = {
+    {TCutInput::Frequency, 0, false, MaxFrequencyMHz, false,
+     "Введите частоту в МГц", "Частота — число в МГц, например %1",
+     "Частота должна быть больше 0", "Частота — не больше %1 МГц",
+     "a frequency in MHz above 0 and at most 30000"},
+    // Both ends are allowed: 1.0 is an air line.
+    {TCutInput::VelocityFactor, MinVelocityFactor, true, MaxVelocityFactor, false,
+     "Введите VF %1", "VF — число %1", "VF должен быть %1", "VF должен быть %1",
+     "a velocity factor from 0.1 to 1"},
+    {TCutInput::MinimumLength, 0, true, MaxMinimumLength, true,
+     "", "Мин. длина — число в метрах или пусто",
+     "Мин. длина не может быть отрицательной", "Мин. длина — не больше %1 м",
+     "a length in metres from 0 to 10000"},
+    {TCutInput::Allowance, 0, true, MaxAllowance, true,
+     "", "Припуск — число в мм или пусто",
+     "Припуск не может быть отрицательным", "Припуск — не больше %1 мм",
+     "millimetres per line end from 0 to 1000"},
+};
+// clang-format on
 
-TParse Parse(const QString& text, char sep, long double& value)
+// A hint with its "%1" filled, or as it stands when there is nothing to fill.
+QString Hint(const char* text, const QString& fill)
 {
-    if (text.trimmed().isEmpty())
-        return TParse::Empty;
-    if (!Platform::TryStrToFloat(text.toStdString(), sep, value) || !std::isfinite(value))
-        return TParse::NotNumber;
-    return TParse::Number;
+    const QString hint = QString::fromUtf8(text);
+    return fill.isNull() ? hint : hint.arg(fill);
 }
-
-QString Num(long double v, char sep) { return ShortNumberText(v, 2, sep); }
 
 TCheckedValue Bad(const QString& hint) { return {std::nullopt, hint}; }
 TCheckedValue Good(long double v) { return {v, QString()}; }
 
+// The text checked against its limits. example fills "%1" of the
+// not-a-number hint; range fills the others', else the upper limit fills
+// the too-high hint.
+TCheckedValue Check(const QString& text, char sep, TCutInput input, const QString& example, const QString& range = {})
+{
+    const TCutLimit& l = LimitOf(input);
+    long double v = 0;
+    switch (Platform::ReadNumber(text, sep, v)) {
+    case Platform::TTextFault::Empty:
+        return l.Optional ? Good(0) : Bad(Hint(l.EmptyRu, range));
+    case Platform::TTextFault::NotNumber:
+        return Bad(Hint(l.NotNumberRu, example));
+    case Platform::TTextFault::None:
+        break;
+    }
+    if (l.MinAllowed ? v < l.Min : v <= l.Min)
+        return Bad(Hint(l.LowRu, range));
+    if (v > l.Max)
+        return Bad(Hint(l.HighRu, range.isNull() ? ShortNumberText(l.Max, 0, sep) : range));
+    return Good(v);
+}
+
 } // namespace
+
+const TCutLimit& LimitOf(TCutInput input)
+{
+    for (const TCutLimit& l : Limits)
+        if (l.Input == input)
+            return l;
+    return Limits[0];
+}
 
 TCheckedValue CheckFrequency(const QString& text, char sep)
 {
-    long double v = 0;
-    switch (Parse(text, sep, v)) {
-    case TParse::Empty:
-        return Bad(QStringLiteral("Введите частоту в МГц"));
-    case TParse::NotNumber:
-        return Bad(QStringLiteral("Частота — число в МГц, например %1").arg(Num(3.55L, sep)));
-    case TParse::Number:
-        break;
-    }
-    if (v <= 0)
-        return Bad(QStringLiteral("Частота должна быть больше 0"));
-    if (v > MaxFrequencyMHz)
-        return Bad(QStringLiteral("Частота — не больше 30000 МГц"));
-    return Good(v);
+    return Check(text, sep, TCutInput::Frequency, ShortNumberText(3.55L, 2, sep));
 }
 
 TCheckedValue CheckVelocityFactor(const QString& text, char sep)
 {
     const QString range = QStringLiteral("от 0") + QLatin1Char(sep) + QStringLiteral("1 до 1") + QLatin1Char(sep) + QLatin1Char('0');
-    long double v = 0;
-    switch (Parse(text, sep, v)) {
-    case TParse::Empty:
-        return Bad(QStringLiteral("Введите VF %1").arg(range));
-    case TParse::NotNumber:
-        return Bad(QStringLiteral("VF — число %1").arg(range));
-    case TParse::Number:
-        break;
-    }
-    // Both ends are allowed: 1.0 is an air line.
-    if (v < MinVelocityFactor || v > MaxVelocityFactor)
-        return Bad(QStringLiteral("VF должен быть %1").arg(range));
-    return Good(v);
+    return Check(text, sep, TCutInput::VelocityFactor, range, range);
 }
 
-TCheckedValue CheckMinimumLength(const QString& text, char sep)
-{
-    long double v = 0;
-    switch (Parse(text, sep, v)) {
-    case TParse::Empty:
-        return Good(0);
-    case TParse::NotNumber:
-        return Bad(QStringLiteral("Мин. длина — число в метрах или пусто"));
-    case TParse::Number:
-        break;
-    }
-    if (v < 0)
-        return Bad(QStringLiteral("Мин. длина не может быть отрицательной"));
-    if (v > MaxMinimumLength)
-        return Bad(QStringLiteral("Мин. длина — не больше 10000 м"));
-    return Good(v);
-}
+TCheckedValue CheckMinimumLength(const QString& text, char sep) { return Check(text, sep, TCutInput::MinimumLength, {}); }
 
-TCheckedValue CheckAllowance(const QString& text, char sep)
-{
-    long double v = 0;
-    switch (Parse(text, sep, v)) {
-    case TParse::Empty:
-        return Good(0);
-    case TParse::NotNumber:
-        return Bad(QStringLiteral("Припуск — число в мм или пусто"));
-    case TParse::Number:
-        break;
-    }
-    if (v < 0)
-        return Bad(QStringLiteral("Припуск не может быть отрицательным"));
-    if (v > MaxAllowance)
-        return Bad(QStringLiteral("Припуск — не больше 1000 мм"));
-    return Good(v);
-}
+TCheckedValue CheckAllowance(const QString& text, char sep) { return Check(text, sep, TCutInput::Allowance, {}); }
 
 long double Wavelength(long double mhz) { return SpeedOfLight / (mhz * 1e6L); }
 

@@ -20,7 +20,25 @@ inline constexpr int MaxAddedWavelengths = 8;
 // impedance gets a note: its electrical length belongs to another line.
 inline constexpr long double Z0Tolerance = 0.05L;
 
-// Input limits.
+// The inputs of the cut list and their limits, once, with what the window
+// (Russian) and the command line (English) say about them.
+enum class TCutInput { Frequency, VelocityFactor, MinimumLength, Allowance };
+struct TCutLimit {
+    TCutInput Input;
+    long double Min;
+    bool MinAllowed;  // Min itself is a good value
+    long double Max;  // always allowed
+    bool Optional;    // an empty field reads as 0
+    // The window's hints: "%1" in NotNumber is an example or the range, in
+    // the others the range or the limit, as the checks fill it in.
+    const char* EmptyRu;
+    const char* NotNumberRu;
+    const char* LowRu;
+    const char* HighRu;
+    const char* RuleEn; // "expected ..." on the command line
+};
+const TCutLimit& LimitOf(TCutInput input);
+
 inline constexpr long double MaxFrequencyMHz = 30000.0L;
 inline constexpr long double MinVelocityFactor = 0.1L;
 inline constexpr long double MaxVelocityFactor = 1.0L;

@@ -43,32 +43,6 @@ long double InputPower(const TComplex& Zi, const TComplex& Ii)
     return p;
 }
 
-bool IsElement(const QString& magnitudeText) { return magnitudeText != QStringLiteral("0"); }
-
-TTextFault ReadNumber(const QString& text, char sep, long double& value)
-{
-    if (text.trimmed().isEmpty())
-        return TTextFault::Empty;
-    long double v = 0.0L;
-    if (!Platform::TryStrToFloat(text.toStdString(), sep, v))
-        return TTextFault::NotNumber;
-    value = v;
-    return TTextFault::None;
-}
-
-QString FaultHint(TTextFault fault)
-{
-    switch (fault) {
-    case TTextFault::Empty:
-        return QStringLiteral("пусто");
-    case TTextFault::NotNumber:
-        return QStringLiteral("не число");
-    case TTextFault::None:
-        break;
-    }
-    return QString();
-}
-
 QString ShownValue(long double v, char sep)
 {
     // A value with no digit count (not finite, or beyond any integer) is
@@ -83,60 +57,27 @@ bool FitsDisplay(long double v)
     return n && *n <= 5;
 }
 
-std::vector<TElementTexts> ElementsOf(const Design::TDesign& design)
-{
-    std::vector<TElementTexts> elements;
-    for (int r = 1; r <= RowCount; ++r) {
-        const Design::TRowDesign& row = design.Rows[static_cast<size_t>(r)];
-        if (IsElement(row.Magnitude))
-            elements.push_back({r, row.Magnitude, row.Phase});
-    }
-    return elements;
-}
+std::vector<TElementTexts> ElementsOf(const Design::TDesign& design) { return Elements::DrivenElements(design); }
 
 TDriveOutcome EvaluateDrive(const std::vector<TElementTexts>& elements, const TDriveSettings& settings, char sep)
 {
     TDriveOutcome out;
     const size_t n = elements.size();
 
-    auto read = [&](const QString& text, TField field, int row, int other) {
-        long double v = 0.0L;
-        const TTextFault f = ReadNumber(text, sep, v);
-        if (f != TTextFault::None)
-            out.Faults.push_back({field, row, other, f});
-        return v;
-    };
-
+    // The currents first, then the matrix with every self impedance before
+    // the pairs: the order the window lists what did not read.
     std::vector<TComplex> I(n);
     for (size_t k = 0; k < n; ++k) {
         const TElementTexts& e = elements[k];
-        const long double m = read(e.Magnitude, TField::Magnitude, e.Row, 0);
-        const long double p = read(e.Phase, TField::Phase, e.Row, 0) * XMat::Pi / 180.0L;
-        // Built as the table builds a drive, so a negative magnitude means
-        // the same here as there.
-        I[k] = ComplexMake(0, 0, m, p);
+        const long double m = Elements::ReadField(e.Magnitude, sep, TField::Magnitude, e.Row, 0, out.Faults);
+        const long double p = Elements::ReadField(e.Phase, sep, TField::Phase, e.Row, 0, out.Faults);
+        I[k] = Elements::DriveOf(m, p);
     }
-
-    std::vector<std::vector<TComplex>> Z(n, std::vector<TComplex>(n));
-    for (size_t k = 0; k < n; ++k) {
-        const int r = elements[k].Row;
-        const TImpedanceTexts& t = settings.Self[static_cast<size_t>(r)];
-        const long double R = read(t.R, TField::SelfR, r, 0);
-        const long double X = read(t.X, TField::SelfX, r, 0);
-        Z[k][k] = ComplexMake(R, X, 0, 0);
-    }
-    for (size_t a = 0; a < n; ++a) {
-        for (size_t b = a + 1; b < n; ++b) {
-            const int ra = elements[a].Row;
-            const int rb = elements[b].Row;
-            const TImpedanceTexts& t = settings.MutualOf(ra, rb);
-            const long double R = read(t.R, TField::MutualR, ra, rb);
-            const long double X = read(t.X, TField::MutualX, ra, rb);
-            Z[a][b] = Z[b][a] = ComplexMake(R, X, 0, 0);
-        }
-    }
+    Elements::TMatrixReading matrix = Elements::ReadMatrix(settings, Elements::RowsOf(elements), sep);
+    out.Faults.insert(out.Faults.end(), matrix.Faults.begin(), matrix.Faults.end());
     if (!out.Faults.empty())
         return out;
+    const std::vector<std::vector<TComplex>>& Z = matrix.Z;
 
     const std::vector<TComplex> drive = DriveImpedances(Z, I);
     long double total = 0.0L;

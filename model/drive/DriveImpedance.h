@@ -9,6 +9,7 @@
 #include "FeedTypes.h"
 #include "design/Design.h"
 #include "design/DriveSettings.h"
+#include "elements/Elements.h"
 
 #include <QString>
 
@@ -33,17 +34,15 @@ long double InputPower(const TComplex& Zi, const TComplex& Ii);
 
 // ---- texts
 
-// A row is an element of the array when its magnitude text is anything but
-// the text "0" (the same exact-text test the drive-mode switch uses).
-bool IsElement(const QString& magnitudeText);
-
-enum class TTextFault { None, Empty, NotNumber };
-
-// Reads a number typed under sep; value is set only when the text reads.
-TTextFault ReadNumber(const QString& text, char sep, long double& value);
-
-// A short Russian hint for a field that did not read ("" for None).
-QString FaultHint(TTextFault fault);
+// Which rows are elements, how a row's texts read and what is wrong with
+// them: the one rule of model/elements, under the names this subject has
+// always used.
+using Elements::TElementTexts;
+using Platform::ReadNumber;
+using Platform::TTextFault;
+using TField = Elements::TField;
+using TFieldFault = Elements::TFault;
+inline bool IsElement(const QString& magnitudeText) { return Elements::IsDriven(magnitudeText); }
 
 // Shows a value as the feed table's output cells do: the rounded integer
 // part and the decimals make five digits together ("8.2124", "64.800",
@@ -55,23 +54,8 @@ bool FitsDisplay(long double v);
 
 // ---- from texts to results
 
-struct TElementTexts {
-    int Row = 0;       // 1..4
-    QString Magnitude; // the current as the table's texts give it
-    QString Phase;     // degrees
-};
-
-// The elements of a design: its rows whose magnitude is not "0".
+// The elements of a design: its driven rows (the rule of model/elements).
 std::vector<TElementTexts> ElementsOf(const Design::TDesign& design);
-
-// Where a text that did not read sits.
-enum class TField { Magnitude, Phase, SelfR, SelfX, MutualR, MutualX };
-struct TFieldFault {
-    TField Field;
-    int Row = 0;   // the element's row; the first row of a pair
-    int Other = 0; // the second row of a pair, else 0
-    TTextFault Fault = TTextFault::None;
-};
 
 struct TElementResult {
     int Row = 0;

@@ -1,6 +1,7 @@
 #include "eval/RowTexts.h"
 
 #include "display/DigitCount.h"
+#include "elements/Elements.h"
 #include "numbers/NumberText.h"
 
 #include <cmath>
@@ -24,8 +25,7 @@ long double Number(const QString& text, char sep) { return StrToFloat(text.toStd
 void ReadRowInputs(const TRowInputTexts& texts, char sep, TFeedRow& row, TComplex& z0)
 {
     const long double m = Number(texts.Magnitude, sep);
-    const long double p = Number(texts.Phase, sep) * XMat::Pi / 180.0L;
-    row.Drive = XMat::ComplexMake(0, 0, m, p);
+    row.Drive = Elements::DriveOf(m, Number(texts.Phase, sep));
     const long double re = Number(texts.R, sep);
     const long double im = Number(texts.X, sep);
     row.Load = XMat::ComplexMake(re, im, 0, 0);

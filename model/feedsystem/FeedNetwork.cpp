@@ -140,10 +140,10 @@ const char* OutcomeTextEnglish(TOutcome outcome)
 
 long double Swr(Complex z, long double z0)
 {
-    const long double gamma = std::abs((z - z0) / (z + z0));
-    if (!std::isfinite(gamma) || 1.0L - gamma < XMat::TotalReflectionResidue)
-        return XMat::TotalReflectionSWR;
-    return (1.0L + gamma) / (1.0L - gamma);
+    // The table's rule; a junction whose reflection has no value at all is
+    // shown as totally reflecting, not as an error.
+    return XMat::LineSWR(XMat::ComplexMake(z.real(), z.imag(), 0, 0), XMat::ComplexMake(z0, 0, 0, 0),
+                         XMat::TUndefinedSWR::TotalReflection);
 }
 
 TNetworkResult Analyse(const TFeedSystem& s, long double mhz, const TImpedances& z)

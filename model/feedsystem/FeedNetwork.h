@@ -106,8 +106,9 @@ struct TNetworkResult {
 TNetworkResult Analyse(const TFeedSystem& system, long double mhz, const TImpedances& z);
 inline TNetworkResult Analyse(const TFeedSystem& system) { return Analyse(system, system.F0, system.Z); }
 
-// SWR of an impedance on a line of impedance z0; the total-reflection value
-// of XMat for a reflection of 1 or more.
+// SWR of an impedance on a line of impedance z0: XMat's LineSWR, with a
+// reflection that has no value (z = z0 = 0, a part not a number) shown as
+// total reflection.
 long double Swr(Complex z, long double z0);
 
 struct TSweep {

@@ -2,6 +2,7 @@
 
 #include "cutlist/CutList.h"
 #include "drive/DriveImpedance.h"
+#include "elements/Elements.h"
 #include "numbers/NumberText.h"
 
 #include <QStringList>
@@ -25,7 +26,7 @@ std::string Latin(const QString& text) { return text.toStdString(); }
 std::optional<long double> Read(const QString& text, char sep)
 {
     long double v = 0;
-    if (Drive::ReadNumber(text, sep, v) != Drive::TTextFault::None || !std::isfinite(v))
+    if (Platform::ReadNumber(text, sep, v) != Platform::TTextFault::None)
         return std::nullopt;
     return v;
 }
@@ -59,6 +60,27 @@ void ReadSweep(const Design::TFeedSystemSettings& s, char sep, long double f0, T
     }
 }
 
+// A fault of the element texts as the element model tells it: the feed
+// system names the field, R and X alike, whatever was wrong with it.
+Elements::TFault ElementFault(const TSetupFault& f)
+{
+    Elements::TField field = Elements::TField::Magnitude;
+    switch (f.Problem) {
+    case TSetupProblem::BadPhase:
+        field = Elements::TField::Phase;
+        break;
+    case TSetupProblem::BadSelf:
+        field = Elements::TField::SelfR;
+        break;
+    case TSetupProblem::BadMutual:
+        field = Elements::TField::MutualR;
+        break;
+    default:
+        break;
+    }
+    return {field, f.Row, f.Other, Elements::TTextFault::NotNumber};
+}
+
 } // namespace
 
 QString FaultText(const TSetupFault& f)
@@ -67,15 +89,10 @@ QString FaultText(const TSetupFault& f)
     case TSetupProblem::TooFewElements:
         return QStringLiteral("Нет элементов: задайте в таблице ток (напряжение), отличный от 0, хотя бы в одной строке");
     case TSetupProblem::BadMagnitude:
-        return QStringLiteral("Строка %1: амплитуда не число").arg(f.Row);
     case TSetupProblem::BadPhase:
-        return QStringLiteral("Строка %1: фаза не число").arg(f.Row);
     case TSetupProblem::BadSelf:
-        return QStringLiteral("Элемент %1: собственное сопротивление не задано в окне сопротивлений элементов").arg(f.Row);
     case TSetupProblem::BadMutual:
-        return QStringLiteral("Элементы %1 и %2: взаимное сопротивление не задано в окне сопротивлений элементов")
-            .arg(f.Row)
-            .arg(f.Other);
+        return Elements::FaultTextRu(ElementFault(f), Elements::TForm::FeedSystem);
     case TSetupProblem::BadZ0:
         return QStringLiteral("Строка %1: Z0 должно быть числом больше 0").arg(f.Row);
     case TSetupProblem::BadCutList:
@@ -102,14 +119,10 @@ std::string FaultTextEnglish(const TSetupFault& f)
     case TSetupProblem::TooFewElements:
         return "no element: no row has a drive magnitude other than 0";
     case TSetupProblem::BadMagnitude:
-        return "row " + row + ": the magnitude is not a number";
     case TSetupProblem::BadPhase:
-        return "row " + row + ": the phase is not a number";
     case TSetupProblem::BadSelf:
-        return "element " + row + ": no self impedance (use --self or the design's drive section)";
     case TSetupProblem::BadMutual:
-        return "elements " + row + " and " + std::to_string(f.Other) +
-               ": no mutual impedance (use --mutual or the design's drive section)";
+        return Elements::FaultTextEn(ElementFault(f), Elements::TForm::FeedSystem).toStdString();
     case TSetupProblem::BadZ0:
         return "row " + row + ": Z0 must be a number above 0";
     case TSetupProblem::BadCutList:
@@ -140,34 +153,39 @@ TSystemSetup SetupFromDesign(const Design::TDesign& design, TSweepLookup lookup)
     TFeedSystem& s = out.System;
     s.VoltageMode = !design.CurrentMode;
     s.Z = TImpedances(n);
+    // The matrix of the elements' rows; its faults are told element by
+    // element, each with its row's other faults.
+    const Elements::TMatrixReading matrix = Elements::ReadMatrix(design.DriveSettings, Elements::RowsOf(elements), sep);
+    auto failed = [&](Elements::TField r, Elements::TField x, int row, int other) {
+        for (const Elements::TFault& f : matrix.Faults)
+            if ((f.Field == r || f.Field == x) && f.Row == row && f.Other == other)
+                return true;
+        return false;
+    };
     CutList::TLineStates lines{};
     std::vector<long double> z0(size_t(n), 0.0L);
     for (int k = 0; k < n; ++k) {
         const Drive::TElementTexts& e = elements[size_t(k)];
         out.Rows.push_back(e.Row);
-        const std::optional<long double> m = Read(e.Magnitude, sep);
-        const std::optional<long double> p = Read(e.Phase, sep);
-        if (!m)
-            out.Faults.push_back(Fault(TSetupProblem::BadMagnitude, e.Row));
-        if (!p)
-            out.Faults.push_back(Fault(TSetupProblem::BadPhase, e.Row));
-        // Built as the table builds a drive, so a negative magnitude means
-        // the same here as there.
-        const TComplex d = XMat::ComplexMake(0, 0, m.value_or(0), p.value_or(0) * XMat::Pi / 180.0L);
+        Elements::TFaults drive;
+        const long double m = Elements::ReadField(e.Magnitude, sep, Elements::TField::Magnitude, e.Row, 0, drive);
+        const long double p = Elements::ReadField(e.Phase, sep, Elements::TField::Phase, e.Row, 0, drive);
+        for (const Elements::TFault& f : drive)
+            out.Faults.push_back(Fault(f.Field == Elements::TField::Magnitude ? TSetupProblem::BadMagnitude
+                                                                              : TSetupProblem::BadPhase,
+                                       e.Row));
+        const TComplex d = Elements::DriveOf(m, p);
         s.Design.push_back({d.Re, d.Im});
 
-        const Drive::TImpedanceTexts& self = design.DriveSettings.Self[size_t(e.Row)];
-        const std::optional<long double> r = Read(self.R, sep), x = Read(self.X, sep);
-        if (!r || !x)
+        if (failed(Elements::TField::SelfR, Elements::TField::SelfX, e.Row, 0))
             out.Faults.push_back(Fault(TSetupProblem::BadSelf, e.Row));
-        s.Z(k, k) = {r.value_or(0), x.value_or(0)};
+        s.Z(k, k) = {matrix.Z[size_t(k)][size_t(k)].Re, matrix.Z[size_t(k)][size_t(k)].Im};
         for (int j = 0; j < k; ++j) {
             const int other = elements[size_t(j)].Row;
-            const Drive::TImpedanceTexts& t = design.DriveSettings.MutualOf(other, e.Row);
-            const std::optional<long double> mr = Read(t.R, sep), mx = Read(t.X, sep);
-            if (!mr || !mx)
+            if (failed(Elements::TField::MutualR, Elements::TField::MutualX, other, e.Row))
                 out.Faults.push_back(Fault(TSetupProblem::BadMutual, other, e.Row));
-            s.Z(k, j) = s.Z(j, k) = {mr.value_or(0), mx.value_or(0)};
+            const TComplex& zm = matrix.Z[size_t(j)][size_t(k)];
+            s.Z(k, j) = s.Z(j, k) = {zm.Re, zm.Im};
         }
 
         const Design::TRowDesign& row = design.Rows[size_t(e.Row)];

@@ -1,6 +1,7 @@
 #include "ArrayGeometry.h"
 
 #include "drive/DriveImpedance.h"
+#include "elements/Elements.h"
 #include "numbers/NumberText.h"
 
 #include <algorithm>
@@ -36,13 +37,13 @@ public:
     std::optional<double> Read(const QString& text, TField field, int row = 0, int other = 0)
     {
         long double v = 0.0L;
-        switch (Drive::ReadNumber(text, m_sep, v)) {
-        case Drive::TTextFault::None:
+        switch (Platform::ReadNumber(text, m_sep, v)) {
+        case Platform::TTextFault::None:
             return static_cast<double>(v);
-        case Drive::TTextFault::Empty:
+        case Platform::TTextFault::Empty:
             m_faults.push_back({field, row, other, TFault::Empty});
             return std::nullopt;
-        case Drive::TTextFault::NotNumber:
+        case Platform::TTextFault::NotNumber:
             break;
         }
         m_faults.push_back({field, row, other, TFault::NotNumber});
@@ -86,17 +87,12 @@ QString FieldRu(const TGeometryFault& f)
     case TField::GroundLoss:
         return QStringLiteral("Элемент %1, потери в земле").arg(f.Row);
     case TField::Magnitude:
-        return QStringLiteral("Строка %1, модуль в таблице").arg(f.Row);
     case TField::Phase:
-        return QStringLiteral("Строка %1, фаза в таблице").arg(f.Row);
     case TField::SelfR:
-        return QStringLiteral("Z%1%1, R в окне сопротивлений").arg(f.Row);
     case TField::SelfX:
-        return QStringLiteral("Z%1%1, X в окне сопротивлений").arg(f.Row);
     case TField::MutualR:
-        return QStringLiteral("Z%1%2, R в окне сопротивлений").arg(f.Row).arg(f.Other);
     case TField::MutualX:
-        return QStringLiteral("Z%1%2, X в окне сопротивлений").arg(f.Row).arg(f.Other);
+        break; // the element model's words
     }
     return QString();
 }
@@ -119,25 +115,43 @@ QString FieldEn(const TGeometryFault& f)
     case TField::GroundLoss:
         return QStringLiteral("element %1: ground loss").arg(f.Row);
     case TField::Magnitude:
-        return QStringLiteral("row %1: drive magnitude").arg(f.Row);
     case TField::Phase:
-        return QStringLiteral("row %1: drive phase").arg(f.Row);
     case TField::SelfR:
-        return QStringLiteral("self impedance Z%1%1: R").arg(f.Row);
     case TField::SelfX:
-        return QStringLiteral("self impedance Z%1%1: X").arg(f.Row);
     case TField::MutualR:
-        return QStringLiteral("mutual impedance Z%1%2: R").arg(f.Row).arg(f.Other);
     case TField::MutualX:
-        return QStringLiteral("mutual impedance Z%1%2: X").arg(f.Row).arg(f.Other);
+        break; // the element model's words
     }
     return QString();
+}
+
+// The table's drive and the impedance window's matrix are read by the
+// element model; its faults join the layout's under the same fields, which
+// close this subject's list in the element model's order.
+constexpr int FirstElementField = static_cast<int>(TField::Magnitude);
+static_assert(static_cast<int>(TField::MutualX) - FirstElementField == static_cast<int>(Elements::TField::MutualX));
+
+void AddFaults(const Elements::TFaults& from, TFaults& to)
+{
+    for (const Elements::TFault& f : from)
+        to.push_back({static_cast<TField>(FirstElementField + static_cast<int>(f.Field)), f.Row, f.Other,
+                      f.Fault == Elements::TTextFault::Empty ? TFault::Empty : TFault::NotNumber});
+}
+
+std::optional<Elements::TFault> ElementFault(const TGeometryFault& f)
+{
+    if (static_cast<int>(f.Field) < FirstElementField || (f.Fault != TFault::Empty && f.Fault != TFault::NotNumber))
+        return std::nullopt;
+    return Elements::TFault{static_cast<Elements::TField>(static_cast<int>(f.Field) - FirstElementField), f.Row,
+                            f.Other, f.Fault == TFault::Empty ? Elements::TTextFault::Empty : Elements::TTextFault::NotNumber};
 }
 
 } // namespace
 
 QString FaultTextRu(const TGeometryFault& f)
 {
+    if (const auto e = ElementFault(f))
+        return Elements::FaultTextRu(*e, Elements::TForm::Pattern);
     switch (f.Fault) {
     case TFault::Empty:
         return FieldRu(f) + QStringLiteral(": пусто");
@@ -166,6 +180,8 @@ QString FaultTextRu(const TGeometryFault& f)
 
 QString FaultTextEn(const TGeometryFault& f)
 {
+    if (const auto e = ElementFault(f))
+        return Elements::FaultTextEn(*e, Elements::TForm::Pattern);
     switch (f.Fault) {
     case TFault::Empty:
         return FieldEn(f) + QStringLiteral(": empty");
@@ -315,23 +331,28 @@ TPatternResult AnalysePattern(const TPatternInputs& in)
     TReader read(in.Separator, out.Faults);
     const auto elevation =
         read.ReadIn(in.Elevation.value_or(in.Geometry.Elevation), TField::Elevation, 0.0, 90.0, true);
+    // Element k of the layout is row k: its drive, and in voltage mode its
+    // impedances, all rows 1..Count (an undriven element is a shorted one).
     const int n = ElementCount(in.Geometry);
+    Elements::TFaults driveFaults;
     std::vector<TComplexD> drive(static_cast<size_t>(n));
     for (int r = 1; r <= n; ++r) {
-        const auto m = read.Read(in.Magnitude[r], TField::Magnitude, r);
-        const auto p = read.Read(in.Phase[r], TField::Phase, r);
-        drive[r - 1] = std::polar(1.0, p.value_or(0.0) * Deg) * m.value_or(0.0);
+        const long double m =
+            Elements::ReadField(in.Magnitude[r], in.Separator, Elements::TField::Magnitude, r, 0, driveFaults);
+        const long double p = Elements::ReadField(in.Phase[r], in.Separator, Elements::TField::Phase, r, 0, driveFaults);
+        drive[r - 1] = Elements::PatternDrive(static_cast<double>(m), static_cast<double>(p));
     }
+    AddFaults(driveFaults, out.Faults);
     Array::TImpedanceMatrix zWindow;
     if (!in.CurrentMode) {
+        const Elements::TMatrixReading matrix =
+            Elements::ReadMatrix(in.Drive, Elements::LayoutRows(n), in.Separator, Elements::TOrder::ByRow);
+        AddFaults(matrix.Faults, out.Faults);
+        // The pattern's arithmetic is double.
         zWindow.assign(n, std::vector<TComplexD>(n));
-        for (int i = 1; i <= n; ++i)
-            for (int j = i; j <= n; ++j) {
-                const Drive::TImpedanceTexts& t = i == j ? in.Drive.Self[i] : in.Drive.MutualOf(i, j);
-                const auto r = read.Read(t.R, i == j ? TField::SelfR : TField::MutualR, i, i == j ? 0 : j);
-                const auto x = read.Read(t.X, i == j ? TField::SelfX : TField::MutualX, i, i == j ? 0 : j);
-                zWindow[i - 1][j - 1] = zWindow[j - 1][i - 1] = TComplexD(r.value_or(0.0), x.value_or(0.0));
-            }
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                zWindow[i][j] = TComplexD(static_cast<double>(matrix.Z[i][j].Re), static_cast<double>(matrix.Z[i][j].Im));
     }
     if (!out.Faults.empty())
         return out;

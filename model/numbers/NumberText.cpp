@@ -100,6 +100,17 @@ bool TryStrToFloat(const std::string& text, char sep, long double& value)
     return true;
 }
 
+TTextFault ReadNumber(const QString& text, char sep, long double& value)
+{
+    if (text.trimmed().isEmpty())
+        return TTextFault::Empty;
+    long double v = 0.0L;
+    if (!TryStrToFloat(text.toStdString(), sep, v))
+        return TTextFault::NotNumber;
+    value = v;
+    return TTextFault::None;
+}
+
 long double StrToFloat(const std::string& text, char sep)
 {
     long double v = 0.0L;

@@ -33,6 +33,12 @@ long double StrToFloat(const std::string& text);
 // True and the value when the text converts; never throws.
 bool TryStrToFloat(const std::string& text, char sep, long double& value);
 
+// A typed field as every input form reads it: blank (nothing typed but
+// spaces), not a number, or a number (value is set only then). The forms
+// differ in what they say about a blank field, not in what it is.
+enum class TTextFault { None, Empty, NotNumber };
+TTextFault ReadNumber(const QString& text, char sep, long double& value);
+
 // printf's "%*.*f" with the given separator: at least width characters
 // (blanks on the left), decimals digits after the separator, exact decimal
 // expansion rounded half to even. A negative decimals count shows none. A

@@ -1,5 +1,6 @@
 #include "session/TableInputs.h"
 
+#include "elements/Elements.h"
 #include "numbers/NumberText.h"
 
 namespace Duna::Session {
@@ -79,7 +80,7 @@ void SwitchDriveMode(TSession& s, bool currentMode, char sep, IDriveModeSteps& s
             steps.Unreadable(r);
             throw;
         }
-        const TComplex D = XMat::ComplexMake(0, 0, m, p * XMat::Pi / 180.0L);
+        const TComplex D = Elements::DriveOf(m, p);
         const TComplex L = XMat::ComplexMake(re, im, 0, 0);
         const TComplex Q2 = currentMode ? XMat::ComplexDiv(D, L) : XMat::ComplexMul(D, L);
         in.Magnitude = Two(Q2.Modulus, sep);

@@ -350,9 +350,45 @@ class SWRCases : public ::testing::TestWithParam<SWRCase> {};
 
 TEST_P(SWRCases, Ratio)
 {
+    // Where the reflection has a value, the table's rule and the feed
+    // system's are one: the same ratio whichever way the undefined goes.
     const SWRCase& c = GetParam();
     EXPECT_NEAR_L(LineSWR(Rect(c.z.real(), c.z.imag()), Rect(c.z0, 0)), c.want, c.tol);
+    EXPECT_EQ_L(LineSWR(Rect(c.z.real(), c.z.imag()), Rect(c.z0, 0), TUndefinedSWR::TotalReflection),
+                LineSWR(Rect(c.z.real(), c.z.imag()), Rect(c.z0, 0)));
 }
+
+// Where it has none: the table throws the arithmetic error its guard shows,
+// the feed system's analysis shows total reflection.
+struct UndefinedSWRCase {
+    const char* name;
+    TComplex z;
+    TComplex z0;
+    const char* error; // what the table's error says
+};
+
+const UndefinedSWRCase kUndefinedSWRCases[] = {
+    {"no impedance on no line", Rect(0, 0), Rect(0, 0), "Invalid floating point operation"},
+    // Built by hand: ComplexMake itself refuses such parts.
+    {"a part too large to square", TComplex{1e2500L, 0, 1e2500L, 0}, Rect(50, 0), "Floating point overflow"},
+    {"a part that is not a number", TComplex{std::nanl(""), 0, 0, 0}, Rect(50, 0), "Invalid floating point operation"},
+};
+
+class UndefinedSWRCases : public ::testing::TestWithParam<UndefinedSWRCase> {};
+
+TEST_P(UndefinedSWRCases, ThrownOrTotalReflection)
+{
+    const UndefinedSWRCase& c = GetParam();
+    try {
+        LineSWR(c.z, c.z0);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EMathError& e) {
+        EXPECT_STREQ(e.what(), c.error);
+    }
+    EXPECT_EQ_L(LineSWR(c.z, c.z0, TUndefinedSWR::TotalReflection), TotalReflectionSWR);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UndefinedSWRCases, ::testing::ValuesIn(kUndefinedSWRCases), XMatTesting::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Cases, SWRCases, ::testing::ValuesIn(kSWRCases), XMatTesting::CaseName());
 

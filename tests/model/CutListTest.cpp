@@ -417,3 +417,17 @@ TEST_F(CutListExample, ACableOfAnotherImpedanceIsNoted)
 }
 
 } // namespace
+
+TEST(CutLengthsTest, TheCommandLineNamesTheLimitsTheChecksUse)
+{
+    // One table holds the limits and both languages' words: the English rule
+    // names the very bounds the window's checks enforce.
+    for (TCutInput input : {TCutInput::Frequency, TCutInput::VelocityFactor, TCutInput::MinimumLength,
+                            TCutInput::Allowance}) {
+        const TCutLimit& l = LimitOf(input);
+        const QString rule = QString::fromUtf8(l.RuleEn);
+        SCOPED_TRACE(rule.toStdString());
+        EXPECT_TRUE(rule.contains(ShortNumberText(l.Max, 2, '.')));
+        EXPECT_TRUE(rule.contains(ShortNumberText(l.Min, 2, '.')));
+    }
+}

@@ -341,8 +341,9 @@ TEST(DriveEvaluation, EveryTextThatDoesNotReadIsReportedAndNothingComputed)
     // "15,5" is not a number while "." is the separator.
     EXPECT_TRUE(is(out.Faults[4], TField::MutualR, 1, 2, TTextFault::NotNumber));
     EXPECT_TRUE(is(out.Faults[5], TField::MutualX, 1, 2, TTextFault::NotNumber));
-    EXPECT_EQ(FaultHint(TTextFault::Empty), "пусто");
-    EXPECT_EQ(FaultHint(TTextFault::NotNumber), "не число");
+    // The window's hint for each, from the element model's one table.
+    EXPECT_EQ(Elements::FaultWordsRu(TTextFault::Empty, Elements::TForm::ImpedanceWindow), "пусто");
+    EXPECT_EQ(Elements::FaultWordsRu(TTextFault::NotNumber, Elements::TForm::ImpedanceWindow), "не число");
 }
 
 TEST(DriveEvaluation, ZeroCurrentTextThrowsTheDivisionError)

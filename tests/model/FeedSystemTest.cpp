@@ -463,3 +463,13 @@ TEST(CableLossTest, LossAndPropagation)
 }
 
 } // namespace
+
+TEST(FeedNetworkTest, JunctionSwrFollowsTheTablesRule)
+{
+    // The table's edge cases, with a junction whose reflection has no value
+    // shown as total reflection rather than thrown.
+    EXPECT_EQ(Swr(Complex(100, 0), 50), XMat::LineSWR(XMat::ComplexMake(100, 0, 0, 0), XMat::ComplexMake(50, 0, 0, 0)));
+    EXPECT_EQ(Swr(Complex(-50, 0), 50), XMat::TotalReflectionSWR);
+    EXPECT_EQ(Swr(Complex(-1, 3), 50), XMat::TotalReflectionSWR);
+    EXPECT_EQ(Swr(Complex(0, 0), 0), XMat::TotalReflectionSWR);
+}
