@@ -2,6 +2,7 @@
 #include "AnalyzeCommand.h"
 #include "CommandLine.h"
 
+#include "document/Document.h"
 #include "session/SessionTable.h"
 #include "search/ProfilePositions.h"
 
@@ -172,7 +173,8 @@ int SolveCommand(const TOptions& o, std::ostream& out)
                           o.Design.CutListSettings != CutList::DefaultSettings(o.Design.Separator);
     const CutList::TCutListSettings cut = CutListSettingsFor(o.Design, o);
 
-    const Session::TSession session = Session::OpenSession(o.Design);
+    const Document::TDocument document = Document::OpenDocument(o.Design);
+    const Session::TSession& session = document.Table();
     CheckedView(session, o.Separator); // what "OK" shows first
     const Session::TSolveAnswer answer = Session::SolveSession(session);
     if (answer.Rows.size() < 2)
@@ -272,7 +274,8 @@ int SolveCommand(const TOptions& o, std::ostream& out)
 int CutListCommand(const TOptions& o, std::ostream& out)
 {
     const CutList::TCutListSettings settings = CutListSettingsFor(o.Design, o);
-    const Session::TSession session = Session::OpenSession(o.Design);
+    const Document::TDocument document = Document::OpenDocument(o.Design);
+    const Session::TSession& session = document.Table();
     CheckedView(session, o.Separator);
     CutList::TLineStates lines{};
     for (int r = 1; r <= RowCount; ++r)

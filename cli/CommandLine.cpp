@@ -14,6 +14,7 @@
 #include "TouchstoneCommand.h"
 #include "GeometryCommands.h"
 
+#include "document/Document.h"
 #include "session/SessionTable.h"
 #include "search/ProfilePositions.h"
 #include "eval/RowTexts.h"
@@ -261,14 +262,16 @@ int TCommandLine::Run(const TOptions& given, std::ostream& out)
 
 int TCommandLine::Table(const TOptions& o, std::ostream& out)
 {
-    const Session::TSession session = Session::OpenSession(o.Design);
+    const Document::TDocument document = Document::OpenDocument(o.Design);
+    const Session::TSession& session = document.Table();
     out << FormatTable(CheckedView(session, o.Separator), o.Format, o.Separator);
     return ExitOk;
 }
 
 int TCommandLine::Loci(const TOptions& o, std::ostream& out)
 {
-    const Session::TSession session = Session::OpenSession(o.Design);
+    const Document::TDocument document = Document::OpenDocument(o.Design);
+    const Session::TSession& session = document.Table();
     CheckedView(session, o.Separator);
     TTable t;
     t.Columns = {QStringLiteral("row"), QStringLiteral("k"), QStringLiteral("length"), QStringLiteral("Re"),
@@ -287,7 +290,8 @@ int TCommandLine::Loci(const TOptions& o, std::ostream& out)
 
 int TCommandLine::Profile(const TOptions& o, std::ostream& out)
 {
-    const Session::TSession session = Session::OpenSession(o.Design);
+    const Document::TDocument document = Document::OpenDocument(o.Design);
+    const Session::TSession& session = document.Table();
     CheckedView(session, o.Separator);
     TTable t;
     t.Columns = {QStringLiteral("row"), QStringLiteral("k"), QStringLiteral("length"), QStringLiteral("Re"),
@@ -307,7 +311,8 @@ int TCommandLine::Profile(const TOptions& o, std::ostream& out)
 
 int TCommandLine::Search(const TOptions& o, std::ostream& out)
 {
-    Session::TSession session = Session::OpenSession(o.Design);
+    Document::TDocument document = Document::OpenDocument(o.Design);
+    Session::TSession& session = document.Table();
     CheckedView(session, o.Separator); // what "OK" and the lengths show first
     const int item = o.Range.value_or(session.ToleranceItem);
     const int window = o.Window.value_or(session.SearchWindow);
