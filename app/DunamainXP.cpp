@@ -496,22 +496,6 @@ Eval::TRowInputTexts TForm1::RowInputTexts(int r) const
             RowEdit(r, XEdit)->Text(), Z0BoxOf(r)->Text()};
 }
 
-void TForm1::TypeInputText(int r, TRowColumn column, const QString& text) { m_document.TypeInput(r, column, text); }
-
-void TForm1::ShowTypedInput(int r, TRowColumn column, const QString& text)
-{
-    // The text as typing leaves it: the cell's own notifications follow (an
-    // edit's text change, a box's; the document already holds the text and
-    // the box's pending change).
-    if (column == Z0Box) {
-        Z0BoxOf(r)->SetText(text);
-        return;
-    }
-    TEdit* e = RowEdit(r, column);
-    e->SetText(text);
-    emit e->textEdited(text);
-}
-
 bool TForm1::RowActive(int r) const { return m_state->Table().Active(r); }
 
 } // namespace Duna

@@ -36,6 +36,22 @@ void TForm1::SetFeedSystemSettings(const Design::TFeedSystemSettings& settings)
     m_document.SetFeedSystemSettings(settings);
 }
 
+void TForm1::TypeInputText(int r, TRowColumn column, const QString& text) { m_document.TypeInput(r, column, text); }
+
+void TForm1::ShowTypedInput(int r, TRowColumn column, const QString& text)
+{
+    // The text as typing leaves it: the cell's own notifications follow (an
+    // edit's text change, a box's; the document already holds the text and
+    // the box's pending change).
+    if (column == Z0Box) {
+        Z0BoxOf(r)->SetText(text);
+        return;
+    }
+    Platform::TEdit* e = RowEdit(r, column);
+    e->SetText(text);
+    emit e->textEdited(text);
+}
+
 CutListWindow* TForm1::OpenedCutListWindow() const { return m_cutListWindow; }
 TDriveWindow* TForm1::OpenedDriveWindow() const { return m_driveWindow; }
 TSolutionsWindow* TForm1::OpenedSolutionsWindow() const { return m_solutionsWindow; }
