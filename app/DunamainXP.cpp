@@ -9,11 +9,13 @@
 #include "session/TableInputs.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -83,9 +85,12 @@ QString ApplicationHelpFile()
 }
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), m_state(std::make_unique<TFormState>()),
+    : QMainWindow(parent), m_state(std::make_unique<TFormState>(m_document)),
       m_diagramBitmap(std::make_unique<QImage>())
 {
+    // The window shows what other windows type into the table: it hears of
+    // it before any of them.
+    m_document.Observe(&m_typedInputs);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("ORVET-DUNA  "));
@@ -164,7 +169,7 @@ void TForm1::CreateStaticControls()
     Button1->OnClick = [this](QObject* s) { Button1Click(s); };
 
     LSt = Place(new TStaticText(c), 584, 8, 41, 16);
-    LSt->setText(QStringLiteral("/ L"));
+    LSt->setText(LengthUnitCaption(false));
     LSt->setAlignment(Qt::AlignCenter);
     LSt->setFont(WindowFont(12));
     LSt->OnClick = [this](QObject* s) {
@@ -196,6 +201,11 @@ void TForm1::CreateStaticControls()
     IRb->OnClick = [this](QObject* s) { IRbClick(s); };
     ERb = Place(new TRadioButton(c), 4, 96, 17, 17);
     ERb->OnClick = [this](QObject* s) { IRbClick(s); };
+    // Each mode button tells the document's observers of its change, after
+    // its own handler (the mode switch) has run.
+    for (TRadioButton* b : {IRb, ERb})
+        connect(b->Native(), &QRadioButton::toggled, this,
+                [this] { RunHandler([this] { m_document.DriveModeToggled(); }); });
 
     ScanBtn = Place(new TButton(QStringLiteral("Поиск"), c), 464, 344, 57, 25);
     ScanBtn->setCursor(Qt::PointingHandCursor);
@@ -237,6 +247,11 @@ void TForm1::CreateStaticControls()
     ZCb->SetItemHeight(16);
     ZCb->setCursor(Qt::PointingHandCursor);
     ZCb->SetItemIndex(-1);
+    // The tolerance box's choice and text are the document's: every change
+    // of them goes there at once.
+    ZCb->OnChange = [this](QObject*) { ToleranceBoxChanged(); };
+    for (auto signal : {&QComboBox::currentTextChanged, &QComboBox::editTextChanged})
+        connect(ZCb->Native(), signal, this, [this](const QString& text) { m_document.SetToleranceText(text); });
 }
 
 void TForm1::CreateMenu()
@@ -336,15 +351,18 @@ void TForm1::FormCreate(QObject*)
     CreateRangeLabels();
     CreateLenLabels();
     ZCb->SetItemIndex(0);
+    ToleranceBoxChanged();
     DrawEmptyDiagram();
     for (int r = 1; r <= RowCount; ++r) {
-        s.LenMax[r] = 100;
-        s.LenMin[r] = 0;
-        s.LenStep[r] = (s.LenMax[r] - s.LenMin[r]) / 100;
+        s.Table().LenMax[r] = 100;
+        s.Table().LenMin[r] = 0;
+        // Where the upper arrow was made (it ran no handler then).
+        s.Table().MaxArrow[r] = 10;
+        s.Table().LenStep[r] = (s.Table().LenMax[r] - s.Table().LenMin[r]) / 100;
     }
     s.VectorTipX = 0;
     s.VectorTipY = 0;
-    s.CurrentMode = IRb->Checked();
+    s.Table().CurrentMode = IRb->Checked();
     LoadDevColors();
     ScbClick(nullptr);
 
@@ -367,6 +385,8 @@ void TForm1::FormCreate(QObject*)
     for (int r = 1; r <= RowCount; ++r)
         chain(s.RowChecks[r]->Native());
 }
+
+void TForm1::ToleranceBoxChanged() { m_document.SetToleranceItem(ZCb->ItemIndex()); }
 
 bool TForm1::DecimalCommaProbe()
 {
@@ -400,7 +420,7 @@ void TForm1::CreateRowControls()
             // typed or written by a command, goes there at once.
             if (col <= XEdit)
                 connect(e, &QLineEdit::textChanged, this, [this, r, col](const QString& text) {
-                    Session::SetInputText(*m_state, r, static_cast<TRowColumn>(col), text);
+                    Session::SetInputText(m_state->Table(), r, static_cast<TRowColumn>(col), text);
                     RunHandler([this] { TableInputsChanged(); });
                 });
         }
@@ -415,8 +435,8 @@ void TForm1::CreateRowControls()
         z->OnChange = [this](QObject* snd) { EZWChange(snd); };
         s.RowControls[r][Z0Box] = z->Native();
         connect(z->Native(), &QComboBox::currentTextChanged, this,
-                [this, r](const QString& text) { Session::SetInputText(*m_state, r, Z0Box, text); });
-        s.Inputs[r] = RowInputTexts(r);
+                [this, r](const QString& text) { Session::SetInputText(m_state->Table(), r, Z0Box, text); });
+        s.Table().Inputs[r] = RowInputTexts(r);
     }
 }
 
@@ -476,13 +496,6 @@ Eval::TRowInputTexts TForm1::RowInputTexts(int r) const
             RowEdit(r, XEdit)->Text(), Z0BoxOf(r)->Text()};
 }
 
-void TForm1::TypeInputText(int r, TRowColumn column, const QString& text)
-{
-    TEdit* e = RowEdit(r, column);
-    e->SetText(text);
-    emit e->textEdited(text);
-}
-
-bool TForm1::RowActive(int r) const { return m_state->Active(r); }
+bool TForm1::RowActive(int r) const { return m_state->Table().Active(r); }
 
 } // namespace Duna

@@ -36,6 +36,9 @@ QString ApplicationHelpFile();
 // The program's icon, in every size it is drawn in.
 QIcon ProgramIcon();
 
+// The caption of the length column's heading for the unit shown.
+QString LengthUnitCaption(bool asFraction);
+
 // The colour file, in the current directory.
 inline const QString ColourFileName = QStringLiteral("dunacl.cl");
 
@@ -46,6 +49,10 @@ public:
 
     TFormState& State() { return *m_state; }
     const TFormState& State() const { return *m_state; }
+    // The design the window shows: the table's session and the side
+    // windows' settings.
+    Document::TDocument& Doc() { return m_document; }
+    const Document::TDocument& Doc() const { return m_document; }
 
     // The row controls by row and column.
     Platform::TEdit* RowEdit(int row, TRowColumn column) const;
@@ -62,9 +69,12 @@ public:
     void CreateRangeLabels();
     void CreateLenLabels();
     bool DecimalCommaProbe();
+    // The tolerance box's choice went to the document (a choice, a typed
+    // text, or code that set the box).
+    void ToleranceBoxChanged();
     Eval::TRowInputTexts RowInputTexts(int r) const;
-    // Writes an input cell (magnitude, phase, R, X) as typing does: the
-    // text, and the edit notification a typed text raises.
+    // Writes an input cell (magnitude, phase, R, X, Z0) as typing does,
+    // through the document, which the window then shows.
     void TypeInputText(int r, TRowColumn column, const QString& text);
     bool RowActive(int r) const;
 
@@ -81,16 +91,17 @@ public:
     void FeedSystemClick(QObject* Sender);      // feedsystem/FeedSystemWindow.cpp
 
     // ---- the side windows (SideWindows.cpp)
-    // Every side window registers when it is made and unregisters in its
-    // destructor; the form tells the registered ones of its changes.
+    // Every side window registers with the document when it is made and
+    // unregisters in its destructor; the form tells the document's
+    // observers of its changes.
     void Observe(ISideWindowObserver* observer);
     void Unobserve(ISideWindowObserver* observer);
     void RowsChanged();  // an evaluated row, Reset
     void TableInputsChanged(); // an input cell's text, the drive mode
     void UnitChanged();  // the length unit, by the heading
     void DesignOpened(); // after a design's settings became the form's
-    // The settings of the side windows, whoever shows them.
-    const TSideSettings& SideSettings() const { return m_sideSettings; }
+    // The settings of the side windows, whoever shows them: the document's.
+    const TSideSettings& SideSettings() const { return m_document.Settings(); }
     void SetCutListSettings(const CutList::TCutListSettings& settings);
     void SetDriveSettings(const Drive::TDriveSettings& settings);
     void SetMeasurementNotes(const Design::TMeasurementNotes& notes);
@@ -257,16 +268,23 @@ private:
     void SetTabOrder();
     void RequestClose();
 
+    // The document outlives the side windows, which leave it as they go.
+    Document::TDocument m_document;
     std::unique_ptr<TFormState> m_state;
     std::unique_ptr<QImage> m_diagramBitmap;
     bool m_closeRequested = false;
 
     // ---- the side windows (SideWindows.cpp)
-    void Notify(void (ISideWindowObserver::*event)());
     void DeleteSideWindows();
-    TSideSettings m_sideSettings;
-    std::vector<ISideWindowObserver*> m_observers;
-    int m_notifying = 0;
+    // The document's changes the window shows itself: an input typed from
+    // another window.
+    struct TTypedInputs : Document::IDocumentObserver {
+        explicit TTypedInputs(TForm1& f) : form(f) {}
+        void InputTyped(int r, TRowColumn column, const QString& text) override { form.ShowTypedInput(r, column, text); }
+        TForm1& form;
+    };
+    void ShowTypedInput(int r, TRowColumn column, const QString& text);
+    TTypedInputs m_typedInputs{*this};
     QPointer<CutListWindow> m_cutListWindow;
     QPointer<TDriveWindow> m_driveWindow;
     QPointer<TSolutionsWindow> m_solutionsWindow;

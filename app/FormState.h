@@ -1,12 +1,12 @@
-// All state of the main window, under the names the handlers use. One
-// object per window, so every window (and every test) starts fresh.
-// Per-row arrays are indexed 1..4; index 0 is unused.
+// The main window's own state beside the document it shows, under the names
+// the handlers use. One object per window, so every window (and every test)
+// starts fresh. Per-row arrays are indexed 1..4; index 0 is unused.
 #pragma once
 
 #include "FeedTypes.h"
 #include "RowColours.h"
 #include "Ui.h"
-#include "session/Session.h"
+#include "document/Document.h"
 
 #include <QString>
 
@@ -27,12 +27,16 @@ class QImage;
 
 namespace Duna {
 
-// The table's state is the session's (FeedRows, LineLen, the loci, the
-// profiles, the mode, the search settings, Calculated, ColouredBy...); the
-// window adds what belongs to its picture and its controls.
-struct TFormState : Session::TSession {
-    Session::TSession& Table() { return *this; }
-    const Session::TSession& Table() const { return *this; }
+// The table's state is the document's session (FeedRows, LineLen, the loci,
+// the profiles, the mode, the search settings, Calculated, ColouredBy...);
+// the window adds what belongs to its picture and its controls.
+struct TFormState {
+    explicit TFormState(Document::TDocument& document) : Doc(document) {}
+
+    // The design the window shows; the form owns it.
+    Document::TDocument& Doc;
+    Session::TSession& Table() { return Doc.Table(); }
+    const Session::TSession& Table() const { return Doc.Table(); }
 
     double DiagramScale = 1.0;
     double BaseScale = 1.0;
@@ -41,7 +45,6 @@ struct TFormState : Session::TSession {
     int32_t MouseReadX = 0;
     int32_t MouseReadY = 0;
     bool StartingUp = true;
-    std::array<Platform::TColor, 8> DevColors{}; // 1..7
     bool DecimalComma = false;
     QString ReportFileName;
 

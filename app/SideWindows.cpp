@@ -9,8 +9,6 @@
 
 #include "SideWindow.h"
 
-#include <algorithm>
-
 namespace Duna {
 
 void ShowSideWindow(TForm1& form, QWidget* window)
@@ -20,70 +18,38 @@ void ShowSideWindow(TForm1& form, QWidget* window)
     Platform::ShowSideWindow(window, form.RowEdit(RowCount, DriveMagEdit));
 }
 
-void TForm1::Observe(ISideWindowObserver* observer) { m_observers.push_back(observer); }
+void TForm1::Observe(ISideWindowObserver* observer) { m_document.Observe(observer); }
+void TForm1::Unobserve(ISideWindowObserver* observer) { m_document.Unobserve(observer); }
 
-void TForm1::Unobserve(ISideWindowObserver* observer)
-{
-    // Only marked while the observers are being called: the loop walks the
-    // list by index.
-    std::replace(m_observers.begin(), m_observers.end(), observer, static_cast<ISideWindowObserver*>(nullptr));
-    if (m_notifying == 0)
-        std::erase(m_observers, nullptr);
-}
+void TForm1::RowsChanged() { m_document.RowsEvaluated(); }
+void TForm1::UnitChanged() { m_document.UnitChanged(); }
+void TForm1::TableInputsChanged() { m_document.TableInputsChanged(); }
+void TForm1::DesignOpened() { m_document.DesignOpened(); }
+void TForm1::SideWindowsChanged() { m_document.SettingsChanged(); }
 
-void TForm1::Notify(void (ISideWindowObserver::*event)())
-{
-    // An observer may make a window (which registers) or close one (which
-    // unregisters) while it is called.
-    ++m_notifying;
-    struct Done {
-        TForm1& form;
-        ~Done()
-        {
-            if (--form.m_notifying == 0)
-                std::erase(form.m_observers, nullptr);
-        }
-    } done{*this};
-    for (std::size_t k = 0; k < m_observers.size(); ++k)
-        if (ISideWindowObserver* o = m_observers[k])
-            (o->*event)();
-}
-
-void TForm1::RowsChanged() { Notify(&ISideWindowObserver::RowsEvaluated); }
-void TForm1::UnitChanged() { Notify(&ISideWindowObserver::UnitChanged); }
-void TForm1::TableInputsChanged() { Notify(&ISideWindowObserver::TableInputsChanged); }
-void TForm1::DesignOpened() { Notify(&ISideWindowObserver::DesignOpened); }
-
-void TForm1::SideWindowsChanged() { Notify(&ISideWindowObserver::SettingsChanged); }
-
-void TForm1::SetCutListSettings(const CutList::TCutListSettings& settings)
-{
-    m_sideSettings.CutList = settings;
-    SideWindowsChanged();
-}
-
-void TForm1::SetDriveSettings(const Drive::TDriveSettings& settings)
-{
-    m_sideSettings.Drive = settings;
-    SideWindowsChanged();
-}
-
-void TForm1::SetMeasurementNotes(const Design::TMeasurementNotes& notes)
-{
-    m_sideSettings.Measurements = notes;
-    SideWindowsChanged();
-}
-
-void TForm1::SetGeometrySettings(const Design::TGeometrySettings& geometry)
-{
-    m_sideSettings.Geometry = geometry;
-    SideWindowsChanged();
-}
-
+void TForm1::SetCutListSettings(const CutList::TCutListSettings& settings) { m_document.SetCutListSettings(settings); }
+void TForm1::SetDriveSettings(const Drive::TDriveSettings& settings) { m_document.SetDriveSettings(settings); }
+void TForm1::SetMeasurementNotes(const Design::TMeasurementNotes& notes) { m_document.SetMeasurementNotes(notes); }
+void TForm1::SetGeometrySettings(const Design::TGeometrySettings& geometry) { m_document.SetGeometrySettings(geometry); }
 void TForm1::SetFeedSystemSettings(const Design::TFeedSystemSettings& settings)
 {
-    m_sideSettings.FeedSystem = settings;
-    SideWindowsChanged();
+    m_document.SetFeedSystemSettings(settings);
+}
+
+void TForm1::TypeInputText(int r, TRowColumn column, const QString& text) { m_document.TypeInput(r, column, text); }
+
+void TForm1::ShowTypedInput(int r, TRowColumn column, const QString& text)
+{
+    // The text as typing leaves it: the cell's own notifications follow (an
+    // edit's text change, a box's; the document already holds the text and
+    // the box's pending change).
+    if (column == Z0Box) {
+        Z0BoxOf(r)->SetText(text);
+        return;
+    }
+    Platform::TEdit* e = RowEdit(r, column);
+    e->SetText(text);
+    emit e->textEdited(text);
 }
 
 CutListWindow* TForm1::OpenedCutListWindow() const { return m_cutListWindow; }

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "RowOptions.h"
 
+#include "document/Document.h"
 #include "session/SessionTable.h"
 #include "search/ProfilePositions.h"
 
@@ -148,7 +149,8 @@ CutList::TCutListSettings CutListSettingsFor(const Design::TDesign& design, cons
 int CutListCommand(const TOptions& o, std::ostream& out)
 {
     const CutList::TCutListSettings settings = CutListSettingsFor(o.Design, o);
-    const Session::TSession session = Session::OpenSession(o.Design);
+    const Document::TDocument document = Document::OpenDocument(o.Design);
+    const Session::TSession& session = document.Table();
     CheckedView(session, o.Separator);
     CutList::TLineStates lines{};
     for (int r = 1; r <= RowCount; ++r)

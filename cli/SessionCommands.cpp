@@ -6,6 +6,7 @@
 #include "eval/RowTexts.h"
 #include "search/ProfilePositions.h"
 #include "search/SearchWindows.h"
+#include "document/Document.h"
 #include "session/SessionTable.h"
 
 #include <QJsonObject>
@@ -46,14 +47,16 @@ void AddPoints(TTable& t, int row, const TComplex* points, int count, Length len
 
 int TableCommand(const TOptions& o, std::ostream& out)
 {
-    const Session::TSession session = Session::OpenSession(o.Design);
+    const Document::TDocument document = Document::OpenDocument(o.Design);
+    const Session::TSession& session = document.Table();
     out << FormatTable(CheckedView(session, o.Separator), o.Format, o.Separator);
     return ExitOk;
 }
 
 int LociCommand(const TOptions& o, std::ostream& out)
 {
-    const Session::TSession session = Session::OpenSession(o.Design);
+    const Document::TDocument document = Document::OpenDocument(o.Design);
+    const Session::TSession& session = document.Table();
     CheckedView(session, o.Separator);
     TTable t = PointsTable();
     for (int r = 1; r <= RowCount; ++r) {
@@ -68,7 +71,8 @@ int LociCommand(const TOptions& o, std::ostream& out)
 
 int ProfileCommand(const TOptions& o, std::ostream& out)
 {
-    const Session::TSession session = Session::OpenSession(o.Design);
+    const Document::TDocument document = Document::OpenDocument(o.Design);
+    const Session::TSession& session = document.Table();
     CheckedView(session, o.Separator);
     TTable t = PointsTable();
     auto profile = std::make_unique<TProfileRow>();
@@ -85,7 +89,8 @@ int ProfileCommand(const TOptions& o, std::ostream& out)
 
 int SearchCommand(const TOptions& o, std::ostream& out)
 {
-    Session::TSession session = Session::OpenSession(o.Design);
+    Document::TDocument document = Document::OpenDocument(o.Design);
+    Session::TSession& session = document.Table();
     CheckedView(session, o.Separator); // what "OK" and the lengths show first
     const int item = o.Range.value_or(session.ToleranceItem);
     const int window = o.Window.value_or(session.SearchWindow);

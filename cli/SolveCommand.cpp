@@ -8,6 +8,7 @@
 #include "CommandLine.h"
 
 #include "search/ProfilePositions.h"
+#include "document/Document.h"
 #include "session/SessionTable.h"
 #include "solver/SolutionLengths.h"
 #include "solver/SolutionReality.h"
@@ -52,7 +53,8 @@ TSolveAnswer Solve(const TOptions& o)
     a.Physical = HasCutListOptions(o) || o.Design.CutListSettings != CutList::DefaultSettings(o.Design.Separator);
     const CutList::TCutListSettings cut = CutListSettingsFor(o.Design, o);
 
-    const Session::TSession session = Session::OpenSession(o.Design);
+    const Document::TDocument document = Document::OpenDocument(o.Design);
+    const Session::TSession& session = document.Table();
     CheckedView(session, o.Separator); // what "OK" shows first
     const Session::TSolveAnswer solved = Session::SolveSession(session);
     if (solved.Rows.size() < 2)

@@ -85,4 +85,12 @@ bool RunHandler(F&& f)
     }
 }
 
+// A slot that runs f through the guard, whatever the signal passes: the
+// side windows' controls connect their handlers through it.
+template <class F>
+auto Guarded(F f)
+{
+    return [f](auto&&...) { RunHandler(f); };
+}
+
 } // namespace Platform

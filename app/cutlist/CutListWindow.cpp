@@ -38,12 +38,6 @@ void MarkField(QLineEdit* edit, const QString& hint)
     edit->setToolTip(hint);
 }
 
-template <class F>
-auto Guarded(F f)
-{
-    return [f](auto&&...) { Platform::RunHandler(f); };
-}
-
 } // namespace
 
 CutListWindow::CutListWindow(TForm1* form) : QWidget(form, Qt::Window), m_form(form)
@@ -132,14 +126,14 @@ void CutListWindow::CreateControls()
         Z0Buttons[r]->setSizePolicy(keep);
         Z0Buttons[r]->hide();
         rows->addWidget(Z0Buttons[r], r, 4);
-        connect(Z0Buttons[r], &QPushButton::clicked, this, Guarded([this, r] { Z0ToTable(r); }));
+        connect(Z0Buttons[r], &QPushButton::clicked, this, Platform::Guarded([this, r] { Z0ToTable(r); }));
 
-        connect(CableBoxes[r], &QComboBox::activated, this, Guarded([this, r] { CableChanged(r); }));
-        connect(VfEdits[r], &QLineEdit::textEdited, this, Guarded([this, r] {
+        connect(CableBoxes[r], &QComboBox::activated, this, Platform::Guarded([this, r] { CableChanged(r); }));
+        connect(VfEdits[r], &QLineEdit::textEdited, this, Platform::Guarded([this, r] {
                     m_typedVf[r] = VfEdits[r]->text();
                     InputsEdited();
                 }));
-        connect(MinimumEdits[r], &QLineEdit::textEdited, this, Guarded([this] { InputsEdited(); }));
+        connect(MinimumEdits[r], &QLineEdit::textEdited, this, Platform::Guarded([this] { InputsEdited(); }));
     }
     rows->setColumnStretch(5, 1);
     top->addLayout(rows);
@@ -181,11 +175,11 @@ void CutListWindow::CreateControls()
     buttons->addWidget(CloseButton);
     top->addLayout(buttons);
 
-    connect(FrequencyEdit, &QLineEdit::textEdited, this, Guarded([this] { InputsEdited(); }));
-    connect(AllowanceEdit, &QLineEdit::textEdited, this, Guarded([this] { InputsEdited(); }));
-    connect(HalfWaveBox, &QCheckBox::clicked, this, Guarded([this] { InputsEdited(); }));
-    connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyClick(); }));
-    connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveClick(); }));
+    connect(FrequencyEdit, &QLineEdit::textEdited, this, Platform::Guarded([this] { InputsEdited(); }));
+    connect(AllowanceEdit, &QLineEdit::textEdited, this, Platform::Guarded([this] { InputsEdited(); }));
+    connect(HalfWaveBox, &QCheckBox::clicked, this, Platform::Guarded([this] { InputsEdited(); }));
+    connect(CopyButton, &QPushButton::clicked, this, Platform::Guarded([this] { CopyClick(); }));
+    connect(SaveButton, &QPushButton::clicked, this, Platform::Guarded([this] { SaveClick(); }));
 
     resize(860, 520);
 }
@@ -253,7 +247,7 @@ void CutListWindow::Refresh()
     const TFormState& s = std::as_const(*m_form).State();
     TLineStates lines{};
     for (int r = 1; r <= RowCount; ++r)
-        lines[r] = {s.RowChecks[r] != nullptr && s.RowChecks[r]->Checked(), s.LineLen[r], s.LineZ0[r].Re};
+        lines[r] = {s.Table().Checked[r], s.Table().LineLen[r], s.Table().LineZ0[r].Re};
     m_list = MakeCutList(Settings(), lines, Platform::DecimalSeparator());
     ShowList();
 }
@@ -325,10 +319,7 @@ void CutListWindow::Z0ToTable(int row)
 
 void TypeZ0(TForm1& form, int row, const QString& text)
 {
-    Platform::TComboBox* box = form.Z0BoxOf(row);
-    box->SetText(text);
-    if (box->OnChange)
-        box->OnChange(box->Native());
+    form.TypeInputText(row, Z0Box, text);
 }
 
 void CutListWindow::CopyClick()

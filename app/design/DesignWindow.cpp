@@ -2,9 +2,8 @@
 
 #include "DunamainXP.h"
 #include "design/DesignFile.h"
-#include "measure/MeasuredImpedance.h"
+#include "document/Document.h"
 #include "search/SearchWindows.h"
-#include "feed/DisplayRules.h"
 
 #include "Application.h"
 #include "numbers/NumberText.h"
@@ -13,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <iterator>
 
 namespace Duna {
@@ -31,48 +31,6 @@ QAction* SearchWindowItem(TForm1& form, int window)
     static_assert(std::size(items) == Eval::SearchWindows.size());
     const auto n = Eval::SearchWindowIndex(window).value_or(*Eval::SearchWindowIndex(Eval::DefaultSearchWindow));
     return items[n];
-}
-
-// The colours of the E and jE cells were measured from the row in
-// ColouredBy. A design names the first active row that colours every cell
-// the same way (any such row gives the same picture when it is opened), so
-// that equal pictures make equal files; 0 when no active row does, as before
-// the first evaluation.
-int SavedColouringRow(const TForm1& form)
-{
-    const TFormState& s = form.State();
-    if (s.ColouredBy < 1 || s.ColouredBy > RowCount)
-        return 0;
-    std::array<double, RowCount + 1> E{}, J{};
-    for (int i = 1; i <= RowCount; ++i) {
-        long double e = 0, j = 0;
-        if (!TryStrToFloat(form.RowEdit(i, EEdit)->Text().toStdString(), DecimalSeparator(), e) ||
-            !TryStrToFloat(form.RowEdit(i, JEEdit)->Text().toStdString(), DecimalSeparator(), j))
-            return 0;
-        E[i] = static_cast<double>(e);
-        J[i] = static_cast<double>(j);
-    }
-    // Every deviation is 0 or more, so the colours do not depend on the
-    // ones the cell had before.
-    auto colours = [&](int32_t d) {
-        const TBandColours c = BandColours(d, clWhite, s.DevColors);
-        return std::pair(c.Background, c.Font);
-    };
-    auto sameCell = [&](const std::array<double, RowCount + 1>& v, int i, int a) {
-        const bool taking = s.RowChecks[i]->Checked();
-        return colours(taking ? Deviation(v[i], v[a]) : NotTakingPart) ==
-               colours(taking ? Deviation(v[i], v[s.ColouredBy]) : NotTakingPart);
-    };
-    for (int a = 1; a <= RowCount; ++a) {
-        if (!form.RowActive(a))
-            continue;
-        bool all = true;
-        for (int i = 1; i <= RowCount && all; ++i)
-            all = sameCell(E, i, a) && sameCell(J, i, a);
-        if (all)
-            return a;
-    }
-    return 0;
 }
 
 // The settings of the cut-list and element impedance windows become the
@@ -105,43 +63,6 @@ QString ShownPath(const QString& path) { return QDir::toNativeSeparators(QFileIn
 
 } // namespace
 
-TDesign DesignFromWindow(const TForm1& form)
-{
-    const TFormState& s = form.State();
-    TDesign d;
-    for (int r = 1; r <= RowCount; ++r) {
-        TRowDesign& row = d.Rows[r];
-        row.Magnitude = form.RowEdit(r, DriveMagEdit)->Text();
-        row.Phase = form.RowEdit(r, DrivePhaseEdit)->Text();
-        row.R = form.RowEdit(r, REdit)->Text();
-        row.X = form.RowEdit(r, XEdit)->Text();
-        row.Z0 = form.Z0BoxOf(r)->Text();
-        row.Checked = s.RowChecks[r]->Checked();
-        row.MinArrow = s.MinArrows[r]->Position();
-        row.MaxArrow = s.MaxArrows[r]->Position();
-        row.Slider = s.LenBars[r]->Position();
-        row.FineCount = s.FineCount[r];
-        row.LineLen = s.LineLen[r];
-    }
-    d.CurrentMode = form.IRb->Checked();
-    d.LenAsFraction = s.LenAsFraction;
-    d.ToleranceItem = form.ZCb->ItemIndex();
-    d.ToleranceText = form.ZCb->Text();
-    d.SearchWindow = s.SearchWindow;
-    d.Separator = DecimalSeparator();
-    d.ColouredBy = SavedColouringRow(form);
-    // The form's, whether their windows are open, closed or never opened.
-    d.CutListSettings = form.SideSettings().CutList;
-    d.DriveSettings = form.SideSettings().Drive;
-    Measure::TRowImpedanceTexts typed;
-    for (int r = 1; r <= RowCount; ++r)
-        typed[static_cast<size_t>(r)] = {d.Rows[r].R, d.Rows[r].X};
-    d.Measurements = Measure::StillMeasured(form.SideSettings().Measurements, typed, d.DriveSettings);
-    d.Geometry = form.SideSettings().Geometry;
-    d.FeedSystem = form.SideSettings().FeedSystem;
-    return d;
-}
-
 void ApplyDesign(TForm1& form, const TDesign& d)
 {
     // A text OK cannot convert stops OK with its message; the windows'
@@ -172,18 +93,20 @@ void ApplyToTable(TForm1& form, const TDesign& d)
         form.Z0BoxOf(r)->SetText(row.Z0);
     }
     // The drive mode without the mode switch's conversion of the texts:
-    // they were saved as they stood under the saved mode.
+    // they were saved as they stood under the saved mode. The document has
+    // it before the buttons tell of their change.
+    s.Table().CurrentMode = d.CurrentMode;
     form.IRb->SetChecked(d.CurrentMode);
     form.ERb->SetChecked(!d.CurrentMode);
-    s.CurrentMode = d.CurrentMode;
     form.Label3->SetCaption(d.CurrentMode ? QStringLiteral("IL") : QStringLiteral("EL"));
     form.Label4->SetCaption(d.CurrentMode ? QStringLiteral("/IL") : QStringLiteral("/EL"));
-    if (s.LenAsFraction != d.LenAsFraction)
+    if (s.Table().LenAsFraction != d.LenAsFraction)
         form.LStClick(form.LSt);
     if (d.ToleranceItem >= 0)
         form.ZCb->SetItemIndex(d.ToleranceItem);
     else
         form.ZCb->SetText(d.ToleranceText);
+    form.ToleranceBoxChanged();
     form.N2001Click(SearchWindowItem(form, d.SearchWindow));
 
     form.Button1Click(form.Button1);
@@ -196,9 +119,10 @@ void ApplyToTable(TForm1& form, const TDesign& d)
         s.MaxArrows[r]->SetPosition(10);
         s.MinArrows[r]->SetPosition(row.MinArrow);
         s.MaxArrows[r]->SetPosition(row.MaxArrow);
-        s.LineLen[r] = row.LineLen;
-        s.LenBars[r]->SetPosition(row.Slider);
-        s.FineCount[r] = row.FineCount;
+        s.Table().LineLen[r] = row.LineLen;
+        s.Table().Slider[r] = std::clamp(row.Slider, 0, 100);
+        s.LenBars[r]->SetPosition(s.Table().Slider[r]);
+        s.Table().FineCount[r] = row.FineCount;
     }
     // OK checked every active row; the ones the user had unchecked are
     // unchecked again, which runs the box's handler as a click would.
@@ -233,7 +157,7 @@ bool OpenDesignFile(TForm1& form, const QString& path)
 
 bool SaveDesignFile(TForm1& form, const QString& path)
 {
-    const Design::TWriteOutcome written = Design::WriteDesignFile(path, DesignFromWindow(form));
+    const Design::TWriteOutcome written = Design::WriteDesignFile(path, Document::DesignOf(form.Doc()));
     if (!written.Ok()) {
         ShowMessage(QStringLiteral("Проект не сохранён:\r") + ShownPath(path) + QStringLiteral("\r") +
                     written.Problem);
@@ -247,7 +171,7 @@ bool SaveDesignFile(TForm1& form, const QString& path)
 void SaveRecoveryDesign(TForm1& form)
 {
     const QString path = QDir::current().absoluteFilePath(Design::RecoveryFileName);
-    const Design::TWriteOutcome written = Design::WriteDesignFile(path, DesignFromWindow(form));
+    const Design::TWriteOutcome written = Design::WriteDesignFile(path, Document::DesignOf(form.Doc()));
     if (written.Ok())
         ShowMessage(QStringLiteral("Проект сохранён в файл\r") + ShownPath(path) +
                     QStringLiteral("\rЕго можно открыть командой «Открыть проект…»."));

@@ -1,5 +1,6 @@
-// The window's side of design files: the design the controls show, putting
-// a design back into the controls, and the messages of opening and saving.
+// The window's side of design files: putting a design into the controls
+// (the document then holds it), and the messages of opening and saving the
+// design the document holds.
 #pragma once
 
 #include "design/Design.h"
@@ -9,10 +10,6 @@
 namespace Duna {
 
 class TForm1;
-
-// The design as the window holds it now, texts under the separator in
-// force.
-Design::TDesign DesignFromWindow(const TForm1& form);
 
 // Puts design (its texts under the separator in force) into the controls,
 // runs what the OK button runs, then restores the lengths, ranges, fine

@@ -65,11 +65,11 @@ void TForm1::DrawLoci()
         p.setRenderHint(QPainter::Antialiasing, false);
         for (int r = 1; r <= RowCount; ++r) {
             p.setPen(QPen(ToQColor(RowColor(r)), 1, Qt::SolidLine));
-            if (!s.RowChecks[r]->Checked())
+            if (!s.Table().Checked[r])
                 continue;
-            Diagram::TPixel last = Diagram::PixelOf(s.Loci[r][0].Re, s.Loci[r][0].Im, s.DiagramScale);
+            Diagram::TPixel last = Diagram::PixelOf(s.Table().Loci[r][0].Re, s.Table().Loci[r][0].Im, s.DiagramScale);
             for (int j = 1; j < LociPoints; ++j) {
-                const Diagram::TPixel next = Diagram::PixelOf(s.Loci[r][j].Re, s.Loci[r][j].Im, s.DiagramScale);
+                const Diagram::TPixel next = Diagram::PixelOf(s.Table().Loci[r][j].Re, s.Table().Loci[r][j].Im, s.DiagramScale);
                 DrawClipped(p, last, next);
                 last = next;
             }
@@ -85,10 +85,10 @@ void TForm1::DrawPresentVectors()
         QPainter p(s.DiagramBitmap);
         p.setRenderHint(QPainter::Antialiasing, false);
         for (int k = 1; k <= RowCount; ++k) {
-            if (!RowActive(k) || !s.RowChecks[k]->Checked())
+            if (!RowActive(k) || !s.Table().Checked[k])
                 continue;
-            const TFeedRow& row = s.FeedRows[k];
-            const TComplex V = XMat::LineWaveAt(row.Drive, row.Load, s.LineZ0[k], s.LineLen[k], s.CurrentMode);
+            const TFeedRow& row = s.Table().FeedRows[k];
+            const TComplex V = XMat::LineWaveAt(row.Drive, row.Load, s.Table().LineZ0[k], s.Table().LineLen[k], s.Table().CurrentMode);
             p.setPen(QPen(ToQColor(RowColor(k)), 1, Qt::SolidLine));
             s.VectorTipX = Diagram::ScaledOffset(V.Re, s.DiagramScale);
             s.VectorTipY = Diagram::ScaledOffset(V.Im, s.DiagramScale);
@@ -102,7 +102,7 @@ void TForm1::DrawPresentVectors()
 void TForm1::AutoScaleDiagram()
 {
     TFormState& s = *m_state;
-    s.DiagramScale = Diagram::AutoScale(s.MaxRe, s.MaxIm);
+    s.DiagramScale = Diagram::AutoScale(s.Table().MaxRe, s.Table().MaxIm);
     s.BaseScale = s.DiagramScale;
 }
 

@@ -95,14 +95,14 @@ private:
 
 void TForm1::Button1Click(QObject* Sender)
 {
-    std::array<Eval::TRowInputTexts, RowCount + 1> inputs;
-    for (int r = 1; r <= RowCount; ++r)
-        inputs[r] = RowInputTexts(r);
+    // The texts as they stand in the document (every change of a cell went
+    // there at once).
+    const std::array<Eval::TRowInputTexts, RowCount + 1> inputs = m_state->Table().Inputs;
     TWindowCalculate steps(*this);
     Session::Calculate(m_state->Table(), inputs, DecimalSeparator(), Sender != nullptr, steps);
 }
 
-void TForm1::EZWChange(QObject*) { m_state->InputsChanged = true; }
+void TForm1::EZWChange(QObject*) { m_state->Table().InputsChanged = true; }
 
 namespace {
 
@@ -120,18 +120,19 @@ public:
         m_form.Z0BoxOf(r)->SetItemIndex(2);
     }
     void RowUnchecked(Session::TSession&, int r) override { m_s.RowChecks[r]->SetChecked(false); }
-    void SliderReset(int r) override { m_s.LenBars[r]->SetPosition(m_s.Slider[r]); }
+    void SliderReset(int r) override { m_s.LenBars[r]->SetPosition(m_s.Table().Slider[r]); }
     void RowTextsCleared(int r) override
     {
         for (TRowColumn col : {EEdit, JEEdit, SWREdit, RtrEdit, XtrEdit, LenEdit})
-            m_form.RowEdit(r, col)->SetText(m_s.Cells[r][col]);
+            m_form.RowEdit(r, col)->SetText(m_s.Table().Cells[r][col]);
         WhiteDeviationCells(r);
-        m_form.RowEdit(r, EEdit)->SetHint(m_s.EHint[r]);
+        m_form.RowEdit(r, EEdit)->SetHint(m_s.Table().EHint[r]);
     }
     void SumsCleared() override
     {
+        m_form.Doc().Parallel = {};
         for (TStaticText* sum : {m_form.RSumm, m_form.XSum})
-            sum->SetCaption(QStringLiteral("0"));
+            sum->SetCaption(m_form.Doc().Parallel.R);
         for (TLabel* reading : {m_form.Xlb, m_form.YLb})
             reading->SetCaption(QStringLiteral("0"));
     }
@@ -179,7 +180,7 @@ public:
 
     void RowConverted(int r) override
     {
-        const Eval::TRowInputTexts& in = m_form.State().Inputs[r];
+        const Eval::TRowInputTexts& in = m_form.State().Table().Inputs[r];
         const QString magnitude = in.Magnitude;
         const QString phase = in.Phase;
         m_form.RowEdit(r, DriveMagEdit)->SetText(magnitude);
@@ -202,7 +203,7 @@ void TForm1::IRbClick(QObject*)
     // The side windows hear of the new mode also when a text stopped the
     // conversion: the mode has switched all the same.
     try {
-        Session::SwitchDriveMode(*m_state, mode, DecimalSeparator(), steps);
+        Session::SwitchDriveMode(m_state->Table(), mode, DecimalSeparator(), steps);
     } catch (...) {
         TableInputsChanged();
         throw;
@@ -213,17 +214,19 @@ void TForm1::IRbClick(QObject*)
 void TForm1::ScbClick(QObject* Sender)
 {
     TFormState& s = *m_state;
+    // The boxes are the document's rows taking part from the moment they
+    // change.
+    std::array<bool, RowCount + 1> boxes{};
+    for (int i = 1; i <= RowCount; ++i)
+        boxes[i] = s.RowChecks[i]->Checked();
+    Session::FollowBoxes(s.Table(), boxes);
     // A click of the user's evaluates every row: a change still pending is
     // taken up first, as by a slider move. A box that code sets inside a
     // command (Calculate, Reset) belongs to that command, which decides.
     if (Sender != nullptr && HandlerDepth::Current() <= 1)
         TakeUpPendingChange(*this, 0);
-    std::array<bool, RowCount + 1> boxes{};
     for (int i = 1; i <= RowCount; ++i)
-        boxes[i] = s.RowChecks[i]->Checked();
-    Session::FollowBoxes(s, boxes);
-    for (int i = 1; i <= RowCount; ++i)
-        s.LenBars[i]->setEnabled(s.Checked[i]);
+        s.LenBars[i]->setEnabled(s.Table().Checked[i]);
     if (Sender != nullptr)
         for (int i = 1; i <= RowCount; ++i)
             EvaluateRow(i);

@@ -1,5 +1,5 @@
 // Bringing the display up to date for one row at its set length.
-#include "DisplayRules.h"
+#include "document/DeviationBands.h"
 #include "display/DigitCount.h"
 #include "DunamainXP.h"
 
@@ -18,8 +18,8 @@ using namespace Platform;
 void TForm1::EvaluateRow(int a)
 {
     TFormState& s = *m_state;
-    s.LenLabels[a]->SetCaption(FormatText(1, 4, s.LineLen[a]));
-    if (!s.SearchRunning)
+    s.LenLabels[a]->SetCaption(FormatText(1, 4, s.Table().LineLen[a]));
+    if (!s.Table().SearchRunning)
         ScanLb->SetCaption(QString());
     DrawLoci();
     DrawPresentVectors();
@@ -34,14 +34,14 @@ void TForm1::EvaluateRow(int a)
     // the earlier cells written. DigitBudget is called for its guard only:
     // the decimals come with the texts.
     Eval::TRowTexts t;
-    const std::exception_ptr fault = Session::EvaluateRow(s, a, DecimalSeparator(), t);
-    const Session::TRowCells& c = s.Cells[a];
+    const std::exception_ptr fault = Session::EvaluateRow(s.Table(), a, DecimalSeparator(), t);
+    const Session::TRowCells& c = s.Table().Cells[a];
     if (t.Done >= Eval::StepLength)
         RowEdit(a, LenEdit)->SetText(c[LenEdit]);
     if (t.Done >= Eval::StepE) {
         DigitBudget(5, t.W.Re);
         RowEdit(a, EEdit)->SetText(c[EEdit]);
-        RowEdit(a, EEdit)->SetHint(s.EHint[a]);
+        RowEdit(a, EEdit)->SetHint(s.Table().EHint[a]);
     }
     if (t.Done >= Eval::StepJE) {
         DigitBudget(5, t.W.Im);
@@ -61,7 +61,7 @@ void TForm1::EvaluateRow(int a)
         std::rethrow_exception(fault);
 
     ColourDeviations(a);
-    s.ColouredBy = a;
+    s.Table().ColouredBy = a;
     ShowParallelImpedance();
     RowsChanged();
 }
@@ -86,20 +86,20 @@ void TForm1::ColourDeviations(int a)
     std::array<double, RowCount + 1> E{}, J{};
     for (int i = 1; i <= RowCount; ++i) {
         // The values as shown: the cells' texts, kept by the session.
-        E[i] = static_cast<double>(TextToFloat(s.Cells[i][EEdit]));
-        J[i] = static_cast<double>(TextToFloat(s.Cells[i][JEEdit]));
+        E[i] = static_cast<double>(TextToFloat(s.Table().Cells[i][EEdit]));
+        J[i] = static_cast<double>(TextToFloat(s.Table().Cells[i][JEEdit]));
     }
     for (int i = 1; i <= RowCount; ++i) {
         int32_t dE = NotTakingPart;
         int32_t dJ = NotTakingPart;
-        if (s.RowChecks[i]->Checked()) {
+        if (s.Table().Checked[i]) {
             dE = Deviation(E[i], E[a]);
             dJ = Deviation(J[i], J[a]);
         }
         TEdit* e = RowEdit(i, EEdit);
         TEdit* j = RowEdit(i, JEEdit);
-        const TBandColours ce = BandColours(dE, e->Color(), s.DevColors);
-        const TBandColours cj = BandColours(dJ, j->Color(), s.DevColors);
+        const TBandColours ce = BandColours(dE, e->Color(), s.Doc.DevColors);
+        const TBandColours cj = BandColours(dJ, j->Color(), s.Doc.DevColors);
         e->SetColor(ce.Background);
         e->SetFontColor(ce.Font);
         j->SetColor(cj.Background);
@@ -114,8 +114,9 @@ void TForm1::ShowParallelImpedance()
     // session with the other texts.
     std::array<Eval::TParallelInput, RowCount + 1> rows{};
     for (int i = 1; i <= RowCount; ++i)
-        rows[i] = {s.Inputs[i].Magnitude, s.RowChecks[i]->Checked(), s.Cells[i][RtrEdit], s.Cells[i][XtrEdit]};
+        rows[i] = {s.Table().Inputs[i].Magnitude, s.Table().Checked[i], s.Table().Cells[i][RtrEdit], s.Table().Cells[i][XtrEdit]};
     const Eval::TParallelTexts sum = Eval::ParallelImpedanceTexts(rows, DecimalSeparator(), DecimalSeparator());
+    m_document.Parallel = sum;
     RSumm->SetCaption(sum.R);
     XSum->SetCaption(sum.X);
 }

@@ -1,7 +1,7 @@
 #include "feedsystem/FeedSystemWindow.h"
 
 #include "DunamainXP.h"
-#include "design/DesignWindow.h"
+#include "document/Document.h"
 #include "feedsystem/SweepPlot.h"
 
 #include "Application.h"
@@ -107,12 +107,6 @@ QTableWidget* NewTable(QWidget* parent, const char* name, const QStringList& hea
     return t;
 }
 
-template <class F>
-auto Guarded(F f)
-{
-    return [f](auto&&...) { Platform::RunHandler(f); };
-}
-
 // Writes bytes whole or not at all: an old file of that name stays when
 // the write fails.
 void WriteWhole(const QString& name, const QByteArray& bytes)
@@ -174,8 +168,8 @@ void TFeedSystemWindow::CreateControls()
         LossEdits[r] = new QLineEdit(this);
         LossEdits[r]->setMaximumWidth(70);
         lines->addWidget(LossEdits[r], r, 3);
-        connect(LossBoxes[r], &QComboBox::currentIndexChanged, this, Guarded([this] { InputsEdited(); }));
-        connect(LossEdits[r], &QLineEdit::textEdited, this, Guarded([this] { InputsEdited(); }));
+        connect(LossBoxes[r], &QComboBox::currentIndexChanged, this, Platform::Guarded([this] { InputsEdited(); }));
+        connect(LossEdits[r], &QLineEdit::textEdited, this, Platform::Guarded([this] { InputsEdited(); }));
     }
     left->addLayout(lines);
 
@@ -191,7 +185,7 @@ void TFeedSystemWindow::CreateControls()
     sweep->addWidget(SweepPointsEdit);
     for (QLineEdit* e : {SweepFromEdit, SweepToEdit, SweepPointsEdit}) {
         e->setMaximumWidth(80);
-        connect(e, &QLineEdit::textEdited, this, Guarded([this] { InputsEdited(); }));
+        connect(e, &QLineEdit::textEdited, this, Platform::Guarded([this] { InputsEdited(); }));
     }
     SweepFromEdit->setPlaceholderText(QStringLiteral("f0 − 3 %"));
     SweepToEdit->setPlaceholderText(QStringLiteral("f0 + 3 %"));
@@ -235,8 +229,8 @@ void TFeedSystemWindow::CreateControls()
     buttons->addStretch();
     buttons->addWidget(CloseButton);
     left->addLayout(buttons);
-    connect(SavePngButton, &QPushButton::clicked, this, Guarded([this] { SavePng(); }));
-    connect(SaveCsvButton, &QPushButton::clicked, this, Guarded([this] { SaveCsv(); }));
+    connect(SavePngButton, &QPushButton::clicked, this, Platform::Guarded([this] { SavePng(); }));
+    connect(SaveCsvButton, &QPushButton::clicked, this, Platform::Guarded([this] { SaveCsv(); }));
 
     auto* plotColumn = new QVBoxLayout;
     Plot = new TSweepPlot(this);
@@ -284,7 +278,7 @@ void TFeedSystemWindow::InputsEdited()
 
 void TFeedSystemWindow::Refresh()
 {
-    const Design::TDesign design = DesignFromWindow(m_form);
+    const Design::TDesign design = Document::DesignOf(m_form.Doc());
     m_setup = SetupFromDesign(design);
     m_analysis = Analyse(m_setup);
 

@@ -1,7 +1,7 @@
 #include "GeometryWindow.h"
 
 #include "DunamainXP.h"
-#include "design/DesignWindow.h"
+#include "document/Document.h"
 #include "realcables/RealCablePattern.h"
 
 #include "Application.h"
@@ -33,12 +33,6 @@ namespace Duna {
 using namespace Geometry;
 
 namespace {
-
-template <class F>
-auto Guarded(F f)
-{
-    return [f](auto&&...) { Platform::RunHandler(f); };
-}
 
 constexpr int PlotPoints = 720; // half a degree apart
 const QColor TableTrace(0x20, 0x40, 0xC0);
@@ -80,12 +74,9 @@ TGeometryWindow::TGeometryWindow(TForm1& form) : QDialog(&form), m_form(form)
     CreateControls();
     Platform::MakeSideWindow(this);
     ShowSettings();
-    form.Observe(this);
     // The table's drive as typed; OK and the length controls come as
-    // RowsEvaluated, the mode switch by its buttons.
-    auto follow = [this] { Platform::RunHandler([this] { ShowPattern(); }); };
-    connect(form.IRb->Native(), &QRadioButton::toggled, this, follow);
-    connect(form.ERb->Native(), &QRadioButton::toggled, this, follow);
+    // RowsEvaluated, the mode switch as its buttons change.
+    form.Observe(this);
 }
 
 TGeometryWindow::~TGeometryWindow() { m_form.Unobserve(this); }
@@ -93,6 +84,8 @@ TGeometryWindow::~TGeometryWindow() { m_form.Unobserve(this); }
 void TGeometryWindow::Refresh() { ShowSettings(); }
 
 void TGeometryWindow::RowsEvaluated() { ShowPattern(); }
+
+void TGeometryWindow::DriveModeToggled() { ShowPattern(); }
 
 void TGeometryWindow::SettingsChanged()
 {
@@ -117,7 +110,7 @@ QLineEdit* TGeometryWindow::NewInput(std::function<QString&(Design::TGeometrySet
 {
     auto* e = new QLineEdit;
     e->setFixedWidth(70);
-    connect(e, &QLineEdit::textEdited, this, Guarded([this, text, e] {
+    connect(e, &QLineEdit::textEdited, this, Platform::Guarded([this, text, e] {
                 Design::TGeometrySettings g = m_form.SideSettings().Geometry;
                 text(g) = e->text();
                 Store(g);
@@ -127,6 +120,9 @@ QLineEdit* TGeometryWindow::NewInput(std::function<QString&(Design::TGeometrySet
 
 void TGeometryWindow::CreateControls()
 {
+    // The layout's inputs and what it gives on the left, the pattern and its
+    // figures on the right; the controls are made in the order the tab key
+    // visits them.
     auto* top = new QHBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
     auto* left = new QVBoxLayout;
@@ -134,51 +130,33 @@ void TGeometryWindow::CreateControls()
     top->addLayout(left);
     top->addLayout(right);
 
-    auto* general = new QGridLayout;
-    Kind = new QComboBox;
-    Kind->addItems({QStringLiteral("штыри над идеальной землёй"), QStringLiteral("диполи в свободном пространстве")});
-    connect(Kind, &QComboBox::activated, this, Guarded([this] {
-                Design::TGeometrySettings g = m_form.SideSettings().Geometry;
-                g.Dipoles = Kind->currentIndex() == 1;
-                Store(g);
-            }));
-    Length = NewInput([](Design::TGeometrySettings& g) -> QString& { return g.LengthDeg; });
-    WireRadius = NewInput([](Design::TGeometrySettings& g) -> QString& { return g.WireRadiusMm; });
-    Frequency = new QLineEdit;
-    Frequency->setFixedWidth(70);
-    connect(Frequency, &QLineEdit::textEdited, this, Guarded([this] {
-                // The cut list's frequency: one design frequency for both.
-                CutList::TCutListSettings c = m_form.SideSettings().CutList;
-                c.Frequency = Frequency->text();
-                m_shownFrequency = c.Frequency;
-                m_form.SetCutListSettings(c); // the pattern follows as the observer
-                ShowImpedances();
-            }));
-    general->addWidget(new QLabel(QStringLiteral("Элементы:")), 0, 0);
-    general->addWidget(Kind, 0, 1, 1, 3);
-    general->addWidget(new QLabel(QStringLiteral("Длина, °:")), 1, 0);
-    general->addWidget(Length, 1, 1);
-    general->addWidget(new QLabel(QStringLiteral("Радиус провода, мм:")), 1, 2);
-    general->addWidget(WireRadius, 1, 3);
-    general->addWidget(new QLabel(QStringLiteral("Частота, МГц:")), 2, 0);
-    general->addWidget(Frequency, 2, 1);
-    Count = new QSpinBox;
-    Count->setRange(1, RowCount);
-    connect(Count, &QSpinBox::valueChanged, this, Guarded([this] {
-                if (m_showing)
-                    return;
-                Design::TGeometrySettings g = m_form.SideSettings().Geometry;
-                g.Count = Count->value();
-                Store(g);
-            }));
-    general->addWidget(new QLabel(QStringLiteral("Число элементов:")), 2, 2);
-    general->addWidget(Count, 2, 3);
-    left->addLayout(general);
-
+    left->addLayout(CreateGeneralInputs());
     InWavelengths = new QCheckBox(QStringLiteral("x, y в длинах волн (иначе в метрах)"));
-    connect(InWavelengths, &QCheckBox::clicked, this, Guarded([this] { UnitSwitched(InWavelengths->isChecked()); }));
+    connect(InWavelengths, &QCheckBox::clicked, this, Platform::Guarded([this] { UnitSwitched(InWavelengths->isChecked()); }));
     left->addWidget(InWavelengths);
+    left->addLayout(CreateElementInputs());
+    left->addLayout(CreatePresetButtons());
+    left->addLayout(CreateImpedanceView());
+    TransferButton = new Platform::TButton(QStringLiteral("Перенести в окно сопротивлений"), this);
+    TransferButton->OnClick = [this](QObject*) { TransferClick(); };
+    left->addWidget(TransferButton);
+    left->addStretch(1);
 
+    Plot = new TPictureBox(QSize(340, 340),
+                           [this](QPainter& p, QRectF area) { GeometryPlot::DrawPolar(p, area, Traces()); });
+    right->addWidget(Plot);
+    right->addLayout(CreateFigures());
+    right->addLayout(CreateButtons());
+    Status = new QLabel;
+    Status->setWordWrap(true);
+    Status->setFixedWidth(340);
+    right->addWidget(Status);
+    right->addStretch(1);
+}
+
+// Each element's position and ground loss, a row of the table each.
+QGridLayout* TGeometryWindow::CreateElementInputs()
+{
     auto* grid = new QGridLayout;
     grid->addWidget(Caption(QStringLiteral("Элемент")), 0, 0);
     grid->addWidget(Caption(QStringLiteral("x")), 0, 1);
@@ -195,33 +173,12 @@ void TGeometryWindow::CreateControls()
         grid->addWidget(m_rows[r].Y, r, 2);
         grid->addWidget(m_rows[r].Loss, r, 3);
     }
-    left->addLayout(grid);
+    return grid;
+}
 
-    left->addLayout(CreatePresetButtons());
-
-    // The top view and, beside it, the impedances it gives.
-    auto* view = new QHBoxLayout;
-    Sketch = new TPictureBox(QSize(200, 170), [this](QPainter& p, QRectF area) {
-        GeometryPlot::DrawSketch(p, area, m_impedances.Layout.Elements);
-    });
-    view->addWidget(Sketch);
-    auto* list = new QVBoxLayout;
-    list->addWidget(new QLabel(QStringLiteral("Zii и Zij, Ом:")));
-    ImpedanceList = new QLabel;
-    ImpedanceList->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ImpedanceList->setMinimumWidth(160);
-    ImpedanceList->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    list->addWidget(ImpedanceList, 1);
-    view->addLayout(list);
-    left->addLayout(view);
-    TransferButton = new Platform::TButton(QStringLiteral("Перенести в окно сопротивлений"), this);
-    TransferButton->OnClick = [this](QObject*) { TransferClick(); };
-    left->addWidget(TransferButton);
-    left->addStretch(1);
-
-    Plot = new TPictureBox(QSize(340, 340),
-                           [this](QPainter& p, QRectF area) { GeometryPlot::DrawPolar(p, area, Traces()); });
-    right->addWidget(Plot);
+// The elevation and the pattern's figures, computed and with real cables.
+QGridLayout* TGeometryWindow::CreateFigures()
+{
     auto* figures = new QGridLayout;
     Elevation = NewInput([](Design::TGeometrySettings& g) -> QString& { return g.Elevation; });
     Gain = new QLabel;
@@ -251,8 +208,11 @@ void TGeometryWindow::CreateControls()
         if (actual[k])
             figures->addWidget(actual[k], k + 1, 2);
     }
-    right->addLayout(figures);
+    return figures;
+}
 
+QHBoxLayout* TGeometryWindow::CreateButtons()
+{
     auto* buttons = new QHBoxLayout;
     PngButton = new Platform::TButton(QStringLiteral("Сохранить PNG…"), this);
     SvgButton = new Platform::TButton(QStringLiteral("Сохранить SVG…"), this);
@@ -264,13 +224,7 @@ void TGeometryWindow::CreateControls()
     buttons->addWidget(SvgButton);
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
-    right->addLayout(buttons);
-
-    Status = new QLabel;
-    Status->setWordWrap(true);
-    Status->setFixedWidth(340);
-    right->addWidget(Status);
-    right->addStretch(1);
+    return buttons;
 }
 
 void TGeometryWindow::Store(const Design::TGeometrySettings& g)
@@ -347,10 +301,11 @@ TPatternInputs TGeometryWindow::Inputs() const
     TPatternInputs in;
     in.Geometry = m_form.SideSettings().Geometry;
     in.FrequencyMHz = m_form.SideSettings().CutList.Frequency;
-    in.CurrentMode = m_form.State().CurrentMode;
+    const Session::TSession& table = m_form.Doc().Table();
+    in.CurrentMode = table.CurrentMode;
     for (int r = 1; r <= RowCount; ++r) {
-        in.Magnitude[r] = m_form.RowEdit(r, DriveMagEdit)->Text();
-        in.Phase[r] = m_form.RowEdit(r, DrivePhaseEdit)->Text();
+        in.Magnitude[r] = table.Inputs[r].Magnitude;
+        in.Phase[r] = table.Inputs[r].Phase;
     }
     in.Drive = m_form.SideSettings().Drive;
     in.Separator = Platform::DecimalSeparator();
@@ -385,7 +340,7 @@ void TGeometryWindow::ShowPattern()
 {
     // The feed system worked forward with the shared model code, whether
     // or not its own window is open.
-    SetActualDrive(RealCables::FedDrive(DesignFromWindow(m_form)));
+    SetActualDrive(RealCables::FedDrive(Document::DesignOf(m_form.Doc())));
 }
 
 void TGeometryWindow::DrawPattern()

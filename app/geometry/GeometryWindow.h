@@ -20,6 +20,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -108,10 +109,16 @@ private:
     };
 
     void RowsEvaluated() override;
+    void DriveModeToggled() override;
     void SettingsChanged() override;
     void DesignOpened() override;
 
     void CreateControls();
+    QGridLayout* CreateGeneralInputs();
+    QGridLayout* CreateElementInputs();
+    QHBoxLayout* CreateImpedanceView();
+    QGridLayout* CreateFigures();
+    QHBoxLayout* CreateButtons();
     QLineEdit* NewInput(std::function<QString&(Design::TGeometrySettings&)> text);
     void Store(const Design::TGeometrySettings& g);
     void ShowSettings();

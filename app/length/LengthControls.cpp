@@ -23,21 +23,21 @@ using namespace Platform;
 bool TakeUpPendingChange(TForm1& form, int evaluatedLast)
 {
     TFormState& s = form.State();
-    if (!s.InputsChanged)
+    if (!s.Table().InputsChanged)
         return false;
     // Calculate checks every active row; a row the user unchecked stays
     // out, as it would have without the change.
     std::array<bool, RowCount + 1> leftOut{};
     for (int i = 1; i <= RowCount; ++i)
-        leftOut[i] = s.RowChecks[i]->isEnabled() && !s.RowChecks[i]->Checked();
+        leftOut[i] = s.RowChecks[i]->isEnabled() && !s.Table().Checked[i];
     form.Button1Click(nullptr);
-    s.InputsChanged = false;
-    s.ProfileStale = true;
+    s.Table().InputsChanged = false;
+    s.Table().ProfileStale = true;
     for (int i = 1; i <= RowCount; ++i)
         if (leftOut[i] && s.RowChecks[i]->isEnabled())
             s.RowChecks[i]->SetChecked(false);
     for (int i = 1; i <= RowCount; ++i)
-        if (i != evaluatedLast && s.RowChecks[i]->Checked())
+        if (i != evaluatedLast && s.Table().Checked[i])
             form.EvaluateRow(i);
     return true;
 }
@@ -84,14 +84,14 @@ void TForm1::CreateRangeArrows()
 long double TForm1::LengthForPosition(int r, int p) const
 {
     const TFormState& s = *m_state;
-    return Eval::LengthForPosition(p, s.LenMin[r], s.LenStep[r]);
+    return Eval::LengthForPosition(p, s.Table().LenMin[r], s.Table().LenStep[r]);
 }
 
 int TForm1::PositionForLength(int r) const
 {
     const TFormState& s = *m_state;
     // Not clamped to the slider's range: the slider clamps it.
-    return Eval::PositionForLength(s.LineLen[r], s.LenMin[r], s.LenStep[r]);
+    return Eval::PositionForLength(s.Table().LineLen[r], s.Table().LenMin[r], s.Table().LenStep[r]);
 }
 
 void TForm1::TB1Change(QObject* Sender)
@@ -100,7 +100,7 @@ void TForm1::TB1Change(QObject* Sender)
     auto* bar = ControlOf<TTrackBar>(Sender);
     const int r = bar->Tag;
     TakeUpPendingChange(*this, r);
-    Session::MoveSlider(s, r, bar->Position());
+    Session::MoveSlider(s.Table(), r, bar->Position());
     EvaluateRow(r);
 }
 
@@ -109,9 +109,9 @@ void TForm1::ShowRowLength(int r)
     TFormState& s = *m_state;
     // An arrow that moves runs its handler, which moves the session's range
     // to where it already is and writes the range label.
-    s.MinArrows[r]->SetPosition(s.MinArrow[r]);
-    s.MaxArrows[r]->SetPosition(s.MaxArrow[r]);
-    s.LenBars[r]->SetPosition(s.Slider[r]);
+    s.MinArrows[r]->SetPosition(s.Table().MinArrow[r]);
+    s.MaxArrows[r]->SetPosition(s.Table().MaxArrow[r]);
+    s.LenBars[r]->SetPosition(s.Table().Slider[r]);
     EvaluateRow(r);
 }
 
@@ -122,9 +122,9 @@ void TForm1::Sc2Click(QObject* Sender)
     const int r = arrow->Tag - 100;
     if (s.MinArrows[r]->Position() == s.MaxArrows[r]->Position())
         s.MinArrows[r]->SetPosition(s.MinArrows[r]->Position() - 1); // springs back, nested
-    if (Session::MoveLowerArrow(s, r, arrow->Position())) {
-        s.RangeLabels[r]->SetCaption(FormatText(1, 1, s.LenMin[r] / 100.0L));
-        s.LenBars[r]->SetPosition(s.Slider[r]);
+    if (Session::MoveLowerArrow(s.Table(), r, arrow->Position())) {
+        s.RangeLabels[r]->SetCaption(FormatText(1, 1, s.Table().LenMin[r] / 100.0L));
+        s.LenBars[r]->SetPosition(s.Table().Slider[r]);
     }
 }
 
@@ -137,9 +137,9 @@ void TForm1::Sc1Click(QObject* Sender)
     const int r = arrow->Tag - 110;
     if (s.MaxArrows[r]->Position() == s.MinArrows[r]->Position())
         s.MaxArrows[r]->SetPosition(s.MaxArrows[r]->Position() + 1); // springs back, nested
-    if (Session::MoveUpperArrow(s, r, arrow->Position())) {
-        s.RangeLabels[4 + r]->SetCaption(FormatText(1, 1, s.LenMax[r] / 100.0L));
-        s.LenBars[r]->SetPosition(s.Slider[r]);
+    if (Session::MoveUpperArrow(s.Table(), r, arrow->Position())) {
+        s.RangeLabels[4 + r]->SetCaption(FormatText(1, 1, s.Table().LenMax[r] / 100.0L));
+        s.LenBars[r]->SetPosition(s.Table().Slider[r]);
     }
 }
 
@@ -151,19 +151,18 @@ void FineStepClick(TForm1& form, int r, bool up)
 {
     TFormState& s = form.State();
     const bool recalculated = TakeUpPendingChange(form, r);
-    // The slider may have been put elsewhere from code (a design opened, a
-    // solution applied): the step starts where the slider is.
-    const int p = s.LenBars[r]->Position();
-    s.Slider[r] = p;
-    if (!Session::SpinStep(s, r, up)) {
+    // Wherever the slider was put (moved, a design opened, a solution
+    // applied), the document has its position.
+    const int p = s.Table().Slider[r];
+    if (!Session::SpinStep(s.Table(), r, up)) {
         // At the end of the slider the length stays, but after a
         // recalculation the row must show the new inputs too.
         if (recalculated)
             form.EvaluateRow(r);
         return;
     }
-    if (s.Slider[r] != p)
-        s.LenBars[r]->SetPosition(s.Slider[r]);
+    if (s.Table().Slider[r] != p)
+        s.LenBars[r]->SetPosition(s.Table().Slider[r]);
     form.EvaluateRow(r);
 }
 
@@ -182,16 +181,18 @@ void TForm1::SpinButton1UpClick(QObject* Sender)
 QString TForm1::LengthText(int r) const
 {
     const TFormState& s = *m_state;
-    return Eval::LengthText(s.LineLen[r], s.LenAsFraction, DecimalSeparator());
+    return Eval::LengthText(s.Table().LineLen[r], s.Table().LenAsFraction, DecimalSeparator());
 }
+
+QString LengthUnitCaption(bool asFraction) { return asFraction ? QStringLiteral("L") : QStringLiteral("/ L"); }
 
 void TForm1::LStClick(QObject*)
 {
     TFormState& s = *m_state;
-    Session::ToggleLengthUnit(s, DecimalSeparator());
-    LSt->SetCaption(s.LenAsFraction ? QStringLiteral("L") : QStringLiteral("/ L"));
+    Session::ToggleLengthUnit(s.Table(), DecimalSeparator());
+    LSt->SetCaption(LengthUnitCaption(s.Table().LenAsFraction));
     for (int r = 1; r <= RowCount; ++r)
-        RowEdit(r, LenEdit)->SetText(s.Cells[r][LenEdit]);
+        RowEdit(r, LenEdit)->SetText(s.Table().Cells[r][LenEdit]);
 }
 
 } // namespace Duna

@@ -154,11 +154,8 @@ void TMeasureDialog::Insert()
     if (m_target.Row) {
         const Drive::TImpedanceTexts z = ImpedanceTexts(m_measured.Z[0], sep);
         // As typed: the text and the edit notification typing raises.
-        for (const auto& [column, text] : {std::pair{REdit, z.R}, std::pair{XEdit, z.X}}) {
-            Platform::TEdit* e = m_form.RowEdit(m_target.Row, column);
-            e->SetText(text);
-            emit e->textEdited(text);
-        }
+        for (const auto& [column, text] : {std::pair{REdit, z.R}, std::pair{XEdit, z.X}})
+            m_form.TypeInputText(m_target.Row, column, text);
         notes.Rows[static_cast<size_t>(m_target.Row)] = {m_path, frequency, 0, 0, z.R, z.X};
     } else {
         const TPortOfRow map = Ports();

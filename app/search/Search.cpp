@@ -17,7 +17,7 @@ using namespace Platform;
 
 void TForm1::BuildProfile()
 {
-    Session::BuildProfiles(*m_state);
+    Session::BuildProfiles(m_state->Table());
 }
 
 void TForm1::Button2Click(QObject*)
@@ -28,11 +28,11 @@ void TForm1::Button2Click(QObject*)
     // the last recalculation is built again.
     TakeUpPendingChange(*this, 0);
     ScbClick(nullptr);
-    if (s.CheckedCount < 2) {
+    if (s.Table().CheckedCount < 2) {
         ShowMessage(QStringLiteral("Для поиска должнo быть отмечено не менее 2-х строк."));
         return;
     }
-    if (s.ProfileStale)
+    if (s.Table().ProfileStale)
         BuildProfile();
     ScanBtn->setEnabled(false);
     // Whatever stops the search on the way, the button comes back.
@@ -44,8 +44,8 @@ void TForm1::Button2Click(QObject*)
 
     // Each row found is evaluated as soon as it has moved (the result label
     // is left alone while the search runs).
-    const Eval::TSearchAnswer answer = Session::RunSearch(s, ZCb->ItemIndex(), DecimalSeparator(), [&](int r) {
-        s.LenBars[r]->SetPosition(s.Slider[r]);
+    const Eval::TSearchAnswer answer = Session::RunSearch(s.Table(), s.Table().ToleranceItem, DecimalSeparator(), [&](int r) {
+        s.LenBars[r]->SetPosition(s.Table().Slider[r]);
         EvaluateRow(r);
     });
     if (answer.Outcome != Eval::TSearchOutcome::Found) {
@@ -61,7 +61,7 @@ void TForm1::N2001Click(QObject* Sender)
     if (!item)
         return;
     if (const auto window = Eval::SearchWindowOfTag(item->data().toInt()))
-        m_state->SearchWindow = *window;
+        m_state->Table().SearchWindow = *window;
     item->setChecked(true);
 }
 

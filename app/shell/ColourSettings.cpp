@@ -28,7 +28,7 @@ void TForm1::LoadDevColors()
     // colours the user last confirmed anywhere, so only a first start ever
     // asks for colours.
     const Shell::TColourLoad load =
-        Shell::LoadStartupColours(ColourFileName, Shell::UserColourFilePath(), m_state->DevColors).Load;
+        Shell::LoadStartupColours(ColourFileName, Shell::UserColourFilePath(), m_state->Doc.DevColors).Load;
     switch (load.Result) {
     case Shell::TColourLoad::Loaded:
         break;
@@ -48,7 +48,7 @@ void TForm1::LoadDevColors()
 void TForm1::N1Click(QObject*)
 {
     for (int k = 1; k <= 7; ++k)
-        ShowBand(Edits[k], m_state->DevColors[k]);
+        ShowBand(Edits[k], m_state->Doc.DevColors[k]);
     Panel1->raise();
     Panel1->show();
 }
@@ -64,7 +64,7 @@ void TForm1::Edit1Click(QObject* Sender)
     // A cancelled dialog leaves the colour it was opened with.
     const TColor chosen = Ui().ChooseColor(this, edit->Color()).value_or(edit->Color());
     ShowBand(edit, chosen);
-    m_state->DevColors[k] = chosen;
+    m_state->Doc.DevColors[k] = chosen;
 }
 
 void TForm1::DefaultColoursClick(QObject*)
@@ -74,7 +74,7 @@ void TForm1::DefaultColoursClick(QObject*)
     const Shell::TDevColors colours = Shell::DefaultDevColours();
     for (int k = 1; k <= 7; ++k) {
         ShowBand(Edits[k], colours[k]);
-        m_state->DevColors[k] = colours[k];
+        m_state->Doc.DevColors[k] = colours[k];
     }
 }
 
@@ -82,7 +82,7 @@ void TForm1::Button3Click(QObject*)
 {
     Panel1->hide();
     Panel1->lower();
-    const QString error = Shell::SaveColourFile(ColourFileName, m_state->DevColors);
+    const QString error = Shell::SaveColourFile(ColourFileName, m_state->Doc.DevColors);
     if (!error.isEmpty())
         ShowMessage(error);
 
@@ -91,7 +91,7 @@ void TForm1::Button3Click(QObject*)
     const QString userCopy = Shell::UserColourFilePath();
     if (userCopy.isEmpty())
         return;
-    const QString copyError = Shell::SaveUserColourFile(userCopy, m_state->DevColors);
+    const QString copyError = Shell::SaveUserColourFile(userCopy, m_state->Doc.DevColors);
     if (!copyError.isEmpty())
         ShowMessage(QStringLiteral("Не удалось сохранить цвета для других каталогов\r%1\r%2")
                         .arg(QDir::toNativeSeparators(userCopy), copyError));

@@ -17,15 +17,19 @@ void TForm1::Save1Click(QObject*)
     s.ReportFileName = Shell::ReportPathFor(*chosen);
 
     Shell::TReportInput in;
-    in.CurrentMode = s.CurrentMode;
-    in.LengthCaption = LSt->Caption();
-    static constexpr TRowColumn order[11] = {DriveMagEdit, DrivePhaseEdit, REdit,  XEdit,  EEdit, JEEdit,
-                                             RtrEdit,      XtrEdit,        SWREdit, LenEdit, Z0Box};
-    for (int r = 1; r <= RowCount; ++r)
-        for (int f = 0; f < 11; ++f)
-            in.Rows[r - 1].Fields[f] = order[f] == Z0Box ? Z0BoxOf(r)->Text() : RowEdit(r, order[f])->Text();
-    in.RSumm = RSumm->Caption();
-    in.XSum = XSum->Caption();
+    // The table as the document holds it, which is what the window shows.
+    const Session::TSession& t = s.Table();
+    in.CurrentMode = t.CurrentMode;
+    in.LengthCaption = LengthUnitCaption(t.LenAsFraction);
+    for (int r = 1; r <= RowCount; ++r) {
+        const Eval::TRowInputTexts& typed = t.Inputs[r];
+        const Session::TRowCells& shown = t.Cells[r];
+        in.Rows[r - 1].Fields = {typed.Magnitude, typed.Phase,   typed.R,         typed.X,         shown[EEdit],
+                                 shown[JEEdit],   shown[RtrEdit], shown[XtrEdit], shown[SWREdit], shown[LenEdit],
+                                 typed.Z0};
+    }
+    in.RSumm = m_document.Parallel.R;
+    in.XSum = m_document.Parallel.X;
 
     // A report that could not be written is said so: the user must never
     // believe it was saved.

@@ -3,7 +3,7 @@
 #include "SolutionsWindow.h"
 
 #include "DunamainXP.h"
-#include "design/DesignWindow.h"
+#include "document/Document.h"
 #include "solver/SolutionTable.h"
 
 #include "numbers/NumberText.h"
@@ -18,7 +18,7 @@ QStringList TSolutionsWindow::RealityTexts()
 {
     // Computed afresh: the impedances, cables and losses may have changed
     // while the solutions did not.
-    m_reality = Solver::SolutionReality(m_solutions, m_rows, DesignFromWindow(*m_form));
+    m_reality = Solver::SolutionReality(m_solutions, m_rows, Document::DesignOf(m_form->Doc()));
     QStringList texts;
     for (const Solver::TSolutionReality& r : m_reality)
         texts << Solver::RealityCells(r, DecimalSeparator());
@@ -43,9 +43,9 @@ void TSolutionsWindow::SortSolutions()
     if (m_sortColumn < 0 || m_solutions.empty())
         return;
     const std::vector<Solver::TSolutionReality> reality =
-        Solver::SolutionReality(m_solutions, m_rows, DesignFromWindow(*m_form));
+        Solver::SolutionReality(m_solutions, m_rows, Document::DesignOf(m_form->Doc()));
     const Solver::TSolutionTable t =
-        Solver::SolutionTable(m_solutions, m_rows, m_form->State().LenAsFraction, DecimalSeparator());
+        Solver::SolutionTable(m_solutions, m_rows, m_form->State().Table().LenAsFraction, DecimalSeparator());
     const std::optional<Solver::TSolutionCuts> cuts = PhysicalLengths();
     // A key per line: the quality, the lengths, the metres as numbers; the
     // figures with real cables by their own keys.

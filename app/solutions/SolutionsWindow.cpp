@@ -2,7 +2,7 @@
 
 #include "DunamainXP.h"
 #include "cutlist/CutList.h"
-#include "design/DesignWindow.h"
+#include "document/Document.h"
 #include "feedsystem/FeedSystemSetup.h"
 #include "search/ProfilePositions.h"
 #include "solver/SolutionLengths.h"
@@ -136,7 +136,7 @@ std::optional<Solver::TSolutionCuts> TSolutionsWindow::PhysicalLengths() const
     // The Z0 each row was computed for, as the cut list compares it.
     CutList::TLineStates rows{};
     for (int r = 1; r <= RowCount; ++r)
-        rows[r].Z0 = m_form->State().LineZ0[r].Re;
+        rows[r].Z0 = m_form->State().Table().LineZ0[r].Re;
     return Solver::SolutionCuts(m_solutions, m_rows, rows, m_form->SideSettings().CutList, DecimalSeparator());
 }
 
@@ -169,7 +169,7 @@ bool TSolutionsWindow::SameInputs(const std::vector<int>& rows) const
         return false;
     const TFormState& s = m_form->State();
     for (std::size_t n = 0; n < rows.size(); ++n)
-        if (!SameProfile(*m_profiles[n], s.Profile[rows[n]]))
+        if (!SameProfile(*m_profiles[n], s.Table().Profile[rows[n]]))
             return false;
     return true;
 }
@@ -179,11 +179,11 @@ void TSolutionsWindow::Refresh()
     const TFormState& s = m_form->State();
     std::array<bool, RowCount + 1> checked{};
     for (int r = 1; r <= RowCount; ++r)
-        checked[r] = s.RowChecks[r]->Checked();
+        checked[r] = s.Table().Checked[r];
     const std::vector<int> rows = Solver::SolverRows(checked);
 
     QString note;
-    if (!s.Calculated)
+    if (!s.Table().Calculated)
         note = QStringLiteral("Решения ищутся по таблице последнего расчёта: введите строки и нажмите OK.");
     else if (rows.size() < 2)
         note = QStringLiteral("Отметьте не менее двух строк.");
@@ -203,7 +203,7 @@ void TSolutionsWindow::Refresh()
         std::vector<const TProfileRow*> profiles;
         m_profiles.clear();
         for (const int r : rows) {
-            m_profiles.push_back(std::make_unique<TProfileRow>(s.Profile[r]));
+            m_profiles.push_back(std::make_unique<TProfileRow>(s.Table().Profile[r]));
             profiles.push_back(m_profiles.back().get());
         }
         m_rows = rows;
@@ -214,7 +214,7 @@ void TSolutionsWindow::Refresh()
     }
     // Most refreshes follow a slider: the list is the same, and rebuilding
     // the table would lose the user's place in it.
-    if (m_shownGeneration != m_generation || m_shownAsFraction != s.LenAsFraction ||
+    if (m_shownGeneration != m_generation || m_shownAsFraction != s.Table().LenAsFraction ||
         !SameCuts(m_shownPhysical, PhysicalLengths()) || m_shownReality != RealityTexts())
         ShowTable();
 }
@@ -224,10 +224,10 @@ void TSolutionsWindow::ShowTable()
     // The chosen line stays chosen when only the unit changes.
     const int keep = m_shownGeneration == m_generation ? Table->currentRow() : 0;
     m_shownGeneration = m_generation;
-    m_shownAsFraction = m_form->State().LenAsFraction;
+    m_shownAsFraction = m_form->State().Table().LenAsFraction;
     m_shownPhysical = PhysicalLengths();
     Solver::TSolutionTable t =
-        Solver::SolutionTable(m_solutions, m_rows, m_form->State().LenAsFraction, DecimalSeparator());
+        Solver::SolutionTable(m_solutions, m_rows, m_form->State().Table().LenAsFraction, DecimalSeparator());
     const bool metres = m_shownPhysical && m_shownPhysical->Ok;
     if (metres) {
         t.Headers << m_shownPhysical->Headers;
@@ -293,7 +293,7 @@ void TSolutionsWindow::ShowTable()
     else if (m_shownPhysical)
         note += QStringLiteral(" Длин в метрах нет: проверьте данные в окне «Длины отрезков».");
     if (!m_reality.empty() && !m_reality.front().Fault)
-        note += CableNote(DesignFromWindow(*m_form));
+        note += CableNote(Document::DesignOf(m_form->Doc()));
     Note->setText(note);
     Table->selectRow(keep >= 0 && keep < Table->rowCount() ? keep : 0);
     ApplyButton->setEnabled(true);
@@ -317,7 +317,7 @@ void TSolutionsWindow::Apply(int index)
 
     const Solver::TSolution solution = m_solutions[static_cast<std::size_t>(index)];
     m_form->ScanLb->SetCaption(QString());
-    const QString quality = Session::ApplySolution(m_form->State(), m_rows, solution, DecimalSeparator(),
+    const QString quality = Session::ApplySolution(m_form->State().Table(), m_rows, solution, DecimalSeparator(),
                                                    [this](int r) { m_form->ShowRowLength(r); });
     m_form->ScanLb->SetCaption(quality);
 }

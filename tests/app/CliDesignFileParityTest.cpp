@@ -116,7 +116,7 @@ protected:
             EXPECT_EQ(row.value("Rtr").toString(), Text(r, RtrEdit));
             EXPECT_EQ(row.value("Xtr").toString(), Text(r, XtrEdit));
             EXPECT_EQ(row.value("L_deg").toString(), Text(r, LenEdit));
-            EXPECT_EQ(row.value("length").toDouble(), static_cast<double>(S().LineLen[r]));
+            EXPECT_EQ(row.value("length").toDouble(), static_cast<double>(S().Table().LineLen[r]));
         }
         EXPECT_EQ(n, rows.size());
         EXPECT_EQ(json.value("parallel").toObject().value("R").toString(), form->RSumm->Caption());

@@ -196,7 +196,7 @@ TEST_F(CutListWindowTest, ACableOfAnotherImpedanceIsNotedAndItsZ0CanBeTaken)
 
     Click(w->Z0Buttons[1]);
     EXPECT_EQ(form->Z0BoxOf(1)->Text(), "450");
-    EXPECT_TRUE(S().InputsChanged);
+    EXPECT_TRUE(S().Table().InputsChanged);
     // Typed, not yet computed: the length is still the one for 50 ohms.
     EXPECT_TRUE(w->Table->item(0, 9)->text().startsWith("Z0 в таблице 50 Ом"));
     ClickOk();
@@ -231,7 +231,7 @@ TEST_F(CutListWindowTest, BadInputsAreMarkedWithAHint)
 {
     TypeExample();
     CutListWindow* w = Open();
-    const long double len1 = S().LineLen[1];
+    const long double len1 = S().Table().LineLen[1];
 
     struct Case {
         const char* name;
@@ -272,7 +272,7 @@ TEST_F(CutListWindowTest, BadInputsAreMarkedWithAHint)
     EXPECT_EQ(w->Table->item(1, 6)->text(), "20.622");
     // No message box, and the main window is untouched.
     EXPECT_TRUE(ui.Messages.isEmpty());
-    EXPECT_EQ(S().LineLen[1], len1);
+    EXPECT_EQ(S().Table().LineLen[1], len1);
     EXPECT_EQ(S().LenBars[1]->Position(), 12);
 }
 
@@ -287,7 +287,7 @@ TEST_F(CutListWindowTest, HalfWaveToAllChangesTheListOnly)
     EXPECT_EQ(w->Table->item(1, 6)->text(), "48.490");
     EXPECT_EQ(S().LenBars[1]->Position(), 12);
     EXPECT_EQ(S().LenBars[2]->Position(), 37);
-    EXPECT_EQ(S().LineLen[2], 0.37L);
+    EXPECT_EQ(S().Table().LineLen[2], 0.37L);
     EXPECT_EQ(Text(1, EEdit), e1);
     Click(w->HalfWaveBox);
     EXPECT_EQ(w->Table->item(0, 3)->text(), "43.20");

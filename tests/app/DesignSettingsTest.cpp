@@ -226,7 +226,7 @@ TEST_P(DesignSettingsSeparator, WindowsNeverOpenedStaySoAndOldFilesOpenAsBefore)
     auto second = FreshWindow();
     OpenIn(*second, Path("v1.duna"));
     EXPECT_EQ(second->RowEdit(2, DriveMagEdit)->Text(), Sep("0.5"));
-    EXPECT_EQ(second->State().LineLen[1], 0.125L);
+    EXPECT_EQ(second->State().Table().LineLen[1], 0.125L);
     EXPECT_TRUE(OpenCutList(*second)->Settings() == CutList::DefaultSettings(GetParam()));
 }
 
@@ -298,7 +298,7 @@ TEST_P(DesignSettingsSeparator, BrokenSettingsLeaveEveryWindowAsItWas)
 
     TypeEverything();
     SaveAs(*form, Path("mine.duna"));
-    const Design::TDesign before = DesignFromWindow(*form);
+    const Design::TDesign before = Document::DesignOf(form->Doc());
     TDriveWindow* drive = form->findChild<TDriveWindow*>();
     const QString shownMutual = drive->MutualX(1, 2)->text();
 
@@ -330,7 +330,7 @@ TEST_P(DesignSettingsSeparator, BrokenSettingsLeaveEveryWindowAsItWas)
         OpenIn(*form, path);
         ASSERT_EQ(ui.Messages.size(), 1) << c.name;
         EXPECT_EQ(ui.Messages[0], "Проект не открыт:\r" + path + "\r" + QString::fromUtf8(c.problem));
-        EXPECT_EQ(DesignFromWindow(*form), before) << c.name;
+        EXPECT_EQ(Document::DesignOf(form->Doc()), before) << c.name;
         EXPECT_EQ(drive->MutualX(1, 2)->text(), shownMutual) << c.name;
         EXPECT_EQ(form->DesignFileName, Path("mine.duna")) << c.name;
     }

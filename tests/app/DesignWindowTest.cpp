@@ -50,20 +50,20 @@ TWindowPicture Picture(TForm1& form)
         for (long long n : {(long long)s.RowChecks[r]->Checked(), (long long)s.RowChecks[r]->isEnabled(),
                             (long long)s.LenBars[r]->Position(), (long long)s.LenBars[r]->isEnabled(),
                             (long long)s.MinArrows[r]->Position(), (long long)s.MaxArrows[r]->Position(),
-                            (long long)s.LenMin[r], (long long)s.LenMax[r], (long long)(s.LenStep[r] * 1000),
-                            (long long)s.FineCount[r]})
+                            (long long)s.Table().LenMin[r], (long long)s.Table().LenMax[r], (long long)(s.Table().LenStep[r] * 1000),
+                            (long long)s.Table().FineCount[r]})
             p.Numbers.push_back(n);
         std::array<unsigned char, 10> bits{};
-        std::memcpy(bits.data(), &s.LineLen[r], 10);
+        std::memcpy(bits.data(), &s.Table().LineLen[r], 10);
         p.Lengths.push_back(bits);
     }
     p.Texts << form.RSumm->Caption() << form.XSum->Caption();
     p.Fixed << form.Label3->Caption() << form.Label4->Caption() << form.LSt->Caption() << form.ScanLb->Caption()
             << form.ZCb->Text();
-    for (long long n : {(long long)form.IRb->Checked(), (long long)form.ERb->Checked(), (long long)s.CurrentMode,
-                        (long long)s.LenAsFraction, (long long)form.ZCb->ItemIndex(), (long long)s.SearchWindow,
+    for (long long n : {(long long)form.IRb->Checked(), (long long)form.ERb->Checked(), (long long)s.Table().CurrentMode,
+                        (long long)s.Table().LenAsFraction, (long long)form.ZCb->ItemIndex(), (long long)s.Table().SearchWindow,
                         (long long)form.N5001->isChecked(), (long long)form.N3001->isChecked(),
-                        (long long)s.CheckedCount, (long long)form.ScanBtn->isEnabled()})
+                        (long long)s.Table().CheckedCount, (long long)form.ScanBtn->isEnabled()})
         p.Numbers.push_back(n);
     return p;
 }
@@ -113,7 +113,7 @@ protected:
             SpinUp(4);
         if (wavelengths)
             Click(form->LSt);
-        form->ZCb->SetItemIndex(2);
+        ChooseTolerance(2);
         form->N5001->trigger();
         // Row 2 last: the E and jE colours are measured from it.
         SliderKeys(S().LenBars[2], Qt::Key_Right, 60);
@@ -122,7 +122,7 @@ protected:
         SpinDown(2);
         ASSERT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('|').toStdString();
         ASSERT_FALSE(S().RowChecks[3]->Checked());
-        ASSERT_EQ(S().FineCount[4], 12);
+        ASSERT_EQ(S().Table().FineCount[4], 12);
     }
 
     void SaveAs(const QString& path)
@@ -165,9 +165,9 @@ TEST_P(DesignRoundTripTest, FreshWindowShowsTheSavedDesign)
     EXPECT_EQ(second->DesignFileName, Path("four.duna"));
     EXPECT_EQ(second->windowTitle(), "ORVET-DUNA  four.duna");
     // The opened design is live: the next fine step goes on from there.
-    const long double len = second->State().LineLen[1];
+    const long double len = second->State().Table().LineLen[1];
     second->SpinButton1UpClick(second->SpinButtons[1]);
-    EXPECT_EQ(second->State().LineLen[1], len + 0.0001L);
+    EXPECT_EQ(second->State().Table().LineLen[1], len + 0.0001L);
 }
 
 INSTANTIATE_TEST_SUITE_P(ModesUnitsSeparators, DesignRoundTripTest,
@@ -410,7 +410,7 @@ TEST_F(DesignWindowTest, SeededMutationsOpenOrChangeNothing)
         f.write(bytes);
         f.close();
         const TWindowPicture before = Picture(*form);
-        const Design::TDesign beforeDesign = DesignFromWindow(*form);
+        const Design::TDesign beforeDesign = Document::DesignOf(form->Doc());
         form->DesignFileName.clear();
         ui.Messages.clear();
         OpenIn(*form, path);
@@ -419,7 +419,7 @@ TEST_F(DesignWindowTest, SeededMutationsOpenOrChangeNothing)
         ASSERT_EQ(ui.Messages.size(), 1) << i;
         EXPECT_TRUE(ui.Messages[0].startsWith("Проект не открыт:\r" + path + "\r")) << i;
         EXPECT_EQ(Picture(*form), before) << i;
-        EXPECT_EQ(DesignFromWindow(*form), beforeDesign) << i;
+        EXPECT_EQ(Document::DesignOf(form->Doc()), beforeDesign) << i;
     }
 }
 

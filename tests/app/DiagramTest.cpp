@@ -131,13 +131,13 @@ TEST_F(DiagramTest, CheckedRowsDrawLociAndVectorsInTheirColours)
     TypeRow(2, "0.5", "0", "50", "0");
     TypeRow(3, "1", "90", "50", "0");
     ClickOk();
-    EXPECT_EQ(S().DiagramScale, 106.0 / double(S().MaxRe));
+    EXPECT_EQ(S().DiagramScale, 106.0 / double(S().Table().MaxRe));
 
     // Each locus point of each checked row carries its row's colour, except
     // where a later row was drawn over it.
     for (int r : {3}) {
         for (int k = 0; k <= 100; k += 5) {
-            const TPixel px = PixelOf(S().Loci[r][k].Re, S().Loci[r][k].Im, S().DiagramScale);
+            const TPixel px = PixelOf(S().Table().Loci[r][k].Re, S().Table().Loci[r][k].Im, S().DiagramScale);
             if (px.X == CentreX || px.Y == CentreY)
                 continue;
             EXPECT_EQ(At(px.X, px.Y), Rgb(r)) << k;
@@ -160,7 +160,7 @@ TEST_F(DiagramTest, CheckedRowsDrawLociAndVectorsInTheirColours)
     Click(S().RowChecks[3]);
     EXPECT_EQ(At(CentreX, CentreY - 80), 0u); // the axis again
     for (int k = 10; k <= 40; k += 10) {
-        const TPixel px = PixelOf(S().Loci[3][k].Re, S().Loci[3][k].Im, S().DiagramScale);
+        const TPixel px = PixelOf(S().Table().Loci[3][k].Re, S().Table().Loci[3][k].Im, S().DiagramScale);
         EXPECT_NE(At(px.X, px.Y), Rgb(3)) << k;
     }
 }

@@ -87,7 +87,7 @@ TEST_P(FeedSystemWindowTest, WorkedExampleFollowsTheChoicesAndTheCutList)
     TFeedSystemWindow* w = Open();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
-    EXPECT_EQ(S().LineLen[2], 0.4262L);
+    EXPECT_EQ(S().Table().LineLen[2], 0.4262L);
 
     // The loss of the cut list's RG-213 by default.
     ASSERT_EQ(w->ElementTable->rowCount(), 2) << w->MessageLabel->text().toStdString();

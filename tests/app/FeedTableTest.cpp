@@ -209,7 +209,7 @@ TEST_F(FeedTableTest, CalculateWithRowsOneAndThreeActive)
         EXPECT_EQ(S().RowChecks[r]->isEnabled(), active) << r;
         EXPECT_EQ(S().LenBars[r]->isEnabled(), active) << r;
     }
-    EXPECT_EQ(S().CheckedCount, 2);
+    EXPECT_EQ(S().Table().CheckedCount, 2);
     EXPECT_TRUE(form->ScanBtn->isEnabled());
 
     struct Row {
@@ -222,17 +222,17 @@ TEST_F(FeedTableTest, CalculateWithRowsOneAndThreeActive)
     for (const Row& row : {Row{1, LineReference::Polar(2, 30), C(50, 10), 50}, Row{3, LineReference::Polar(1, -45), C(75, -20), 75}}) {
         for (int k = 0; k <= 100; ++k) {
             const C v = LineReference::WaveAt(row.drive, row.load, row.z0, k / 100.0L, true);
-            EXPECT_NEAR(double(S().Loci[row.r][k].Re), double(v.real()), 1e-9) << row.r << " " << k;
-            EXPECT_NEAR(double(S().Loci[row.r][k].Im), double(v.imag()), 1e-9) << row.r << " " << k;
+            EXPECT_NEAR(double(S().Table().Loci[row.r][k].Re), double(v.real()), 1e-9) << row.r << " " << k;
+            EXPECT_NEAR(double(S().Table().Loci[row.r][k].Im), double(v.imag()), 1e-9) << row.r << " " << k;
             maxRe = std::max(maxRe, std::fabs(v.real()));
             maxIm = std::max(maxIm, std::fabs(v.imag()));
         }
     }
     for (int r : {2, 4})
         for (int k = 0; k <= 100; ++k)
-            EXPECT_EQ(S().Loci[r][k].Modulus, 0.0L);
-    EXPECT_NEAR(S().MaxRe, double(maxRe), 1e-9);
-    EXPECT_NEAR(S().MaxIm, double(maxIm), 1e-9);
+            EXPECT_EQ(S().Table().Loci[r][k].Modulus, 0.0L);
+    EXPECT_NEAR(S().Table().MaxRe, double(maxRe), 1e-9);
+    EXPECT_NEAR(S().Table().MaxIm, double(maxIm), 1e-9);
 
     // Row 1 at length 0: 2∠30° · (50 + j10).
     const C e1 = LineReference::Polar(2, 30) * C(50, 10);
@@ -244,8 +244,8 @@ TEST_F(FeedTableTest, CalculateWithRowsOneAndThreeActive)
     // Inactive rows keep "0".
     EXPECT_EQ(Text(2, EEdit), "0");
     // The profile was built for the active rows only.
-    EXPECT_NE(S().Profile[1][2500].Modulus, 0.0L);
-    EXPECT_EQ(S().Profile[2][2500].Modulus, 0.0L);
+    EXPECT_NE(S().Table().Profile[1][2500].Modulus, 0.0L);
+    EXPECT_EQ(S().Table().Profile[2][2500].Modulus, 0.0L);
 }
 
 TEST_F(FeedTableTest, CalculateStopsAfterAnEmptyFirstRow)
@@ -257,14 +257,14 @@ TEST_F(FeedTableTest, CalculateStopsAfterAnEmptyFirstRow)
     EXPECT_FALSE(S().RowChecks[1]->isEnabled());
     EXPECT_FALSE(S().RowChecks[2]->Checked());
     // Row 2 was read, but no locus, scale, zoom or profile follows.
-    EXPECT_NE(S().FeedRows[2].Drive.Modulus, 0.0L);
-    EXPECT_EQ(S().Loci[2][50].Modulus, 0.0L);
+    EXPECT_NE(S().Table().FeedRows[2].Drive.Modulus, 0.0L);
+    EXPECT_EQ(S().Table().Loci[2][50].Modulus, 0.0L);
     double zoomed = 1.0;
     for (int i = 0; i < 3; ++i)
         zoomed *= 1.2;
     EXPECT_EQ(S().DiagramScale, zoomed);
     EXPECT_EQ(form->TrackBar1->Position(), 13);
-    EXPECT_EQ(S().Profile[2][0].Modulus, 0.0L);
+    EXPECT_EQ(S().Table().Profile[2][0].Modulus, 0.0L);
     EXPECT_EQ(Text(2, EEdit), "0");
 }
 
@@ -273,7 +273,7 @@ TEST_F(FeedTableTest, ResetWithAllRowsChecked)
     for (int r = 1; r <= RowCount; ++r)
         TypeRow(r, QString::number(r), "0", "50", "0");
     ClickOk();
-    ASSERT_NE(S().Loci[3][60].Modulus, 0.0L);
+    ASSERT_NE(S().Table().Loci[3][60].Modulus, 0.0L);
     Click(form->ResBut);
 
     for (int r = 1; r <= RowCount; ++r) {
@@ -289,14 +289,14 @@ TEST_F(FeedTableTest, ResetWithAllRowsChecked)
         EXPECT_FALSE(S().RowChecks[r]->Checked());
         EXPECT_FALSE(S().LenBars[r]->isEnabled());
         for (int k = 0; k < LociPoints; ++k)
-            EXPECT_EQ(S().Loci[r][k].Modulus, 0.0L) << r << " " << k;
+            EXPECT_EQ(S().Table().Loci[r][k].Modulus, 0.0L) << r << " " << k;
         EXPECT_EQ(S().LenLabels[r]->Caption(), "0,0000");
     }
     EXPECT_EQ(form->RSumm->Caption(), "0");
     EXPECT_EQ(form->XSum->Caption(), "0");
     EXPECT_FALSE(form->ScanBtn->isEnabled());
-    EXPECT_EQ(S().CheckedCount, 0);
-    EXPECT_NE(S().FeedRows[2].Drive.Modulus, 0.0L);
+    EXPECT_EQ(S().Table().CheckedCount, 0);
+    EXPECT_NE(S().Table().FeedRows[2].Drive.Modulus, 0.0L);
 }
 
 TEST_F(FeedTableTest, ResetWithNothingCheckedClearsEveryCell)
@@ -317,7 +317,7 @@ TEST_F(FeedTableTest, DriveModeConvertsTheDriveTextsBothWays)
     TypeRow(4, "0,0", "10", "30", "40"); // not the text "0": converted (comma fails under "."? no: see below)
     Type(Cell(4, DriveMagEdit), "0.0");
     Click(form->ERb);
-    EXPECT_FALSE(S().CurrentMode);
+    EXPECT_FALSE(S().Table().CurrentMode);
     EXPECT_EQ(form->Label3->Caption(), "EL");
     EXPECT_EQ(form->Label4->Caption(), "/EL");
     EXPECT_EQ(Text(1, DriveMagEdit), "50.00");
@@ -331,7 +331,7 @@ TEST_F(FeedTableTest, DriveModeConvertsTheDriveTextsBothWays)
     EXPECT_EQ(Text(1, EEdit), "0");
 
     Click(form->IRb);
-    EXPECT_TRUE(S().CurrentMode);
+    EXPECT_TRUE(S().Table().CurrentMode);
     EXPECT_EQ(form->Label3->Caption(), "IL");
     EXPECT_EQ(Text(1, DriveMagEdit), " 1.00");
     EXPECT_EQ(Text(1, DrivePhaseEdit), " 0.00");
@@ -360,17 +360,17 @@ TEST_F(FeedTableTest, ChangedZ0IsTakenUpByTheNextSliderMove)
 {
     TypeRow(1, "1", "0", "100", "0");
     ClickOk();
-    const TComplex profileBefore = S().Profile[1][2500];
+    const TComplex profileBefore = S().Table().Profile[1][2500];
     const QString before = Text(1, EEdit);
 
     // Choosing another Z0 changes nothing shown.
     Type(form->Z0BoxOf(1)->Native()->lineEdit(), "75");
-    EXPECT_TRUE(S().InputsChanged);
+    EXPECT_TRUE(S().Table().InputsChanged);
     EXPECT_EQ(Text(1, EEdit), before);
 
     SliderKeys(S().LenBars[1], Qt::Key_Right, 1);
-    EXPECT_FALSE(S().InputsChanged);
-    EXPECT_EQ(S().LineZ0[1].Re, 75.0L);
+    EXPECT_FALSE(S().Table().InputsChanged);
+    EXPECT_EQ(S().Table().LineZ0[1].Re, 75.0L);
     const C v = LineReference::WaveAt(C(1, 0), C(100, 0), 75, 0.01L, true);
     char expected[32];
     // 99.80 rounds to three digits, 4.71 to one.
@@ -379,7 +379,7 @@ TEST_F(FeedTableTest, ChangedZ0IsTakenUpByTheNextSliderMove)
     std::snprintf(expected, sizeof expected, "%.4Lf", v.imag());
     EXPECT_EQ(Text(1, JEEdit), expected);
     // The profile waits for the next "OK".
-    EXPECT_EQ(S().Profile[1][2500].Im, profileBefore.Im);
+    EXPECT_EQ(S().Table().Profile[1][2500].Im, profileBefore.Im);
 }
 
 TEST_F(FeedTableTest, TextThatDoesNotConvertStopsCalculate)
@@ -392,10 +392,10 @@ TEST_F(FeedTableTest, TextThatDoesNotConvertStopsCalculate)
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0], "'abc' is not a valid floating point value");
     // Row 1 holds its new inputs, row 2 its new drive only; the loci are clear.
-    EXPECT_EQ(S().FeedRows[1].Load.Re, 60.0L);
-    EXPECT_EQ(S().FeedRows[2].Drive.Modulus, 1.0L);
-    EXPECT_EQ(S().FeedRows[2].Load.Modulus, 0.0L);
-    EXPECT_EQ(S().Loci[1][0].Modulus, 0.0L);
+    EXPECT_EQ(S().Table().FeedRows[1].Load.Re, 60.0L);
+    EXPECT_EQ(S().Table().FeedRows[2].Drive.Modulus, 1.0L);
+    EXPECT_EQ(S().Table().FeedRows[2].Load.Modulus, 0.0L);
+    EXPECT_EQ(S().Table().Loci[1][0].Modulus, 0.0L);
 
     // The program goes on: the next command works.
     Type(Cell(2, REdit), "50");
@@ -412,7 +412,7 @@ TEST_F(FeedTableTest, ZeroElementImpedanceInVoltageMode)
     ClickOk();
     ASSERT_FALSE(ui.Messages.isEmpty());
     EXPECT_EQ(ui.Messages[0], "Floating point division by zero");
-    EXPECT_EQ(S().Loci[1][0].Modulus, 0.0L);
+    EXPECT_EQ(S().Table().Loci[1][0].Modulus, 0.0L);
     // Mending the row makes the next "OK" work.
     Type(Cell(1, REdit), "50");
     ClickOk();
@@ -444,12 +444,12 @@ TEST_F(FeedTableTest, CheckBoxClickEvaluatesEveryRow)
     Click(S().RowChecks[2]);
     EXPECT_FALSE(S().RowChecks[2]->Checked());
     EXPECT_FALSE(S().LenBars[2]->isEnabled());
-    EXPECT_EQ(S().CheckedCount, 1);
+    EXPECT_EQ(S().Table().CheckedCount, 1);
     // Row 2 is evaluated last; being unchecked its cells turn white.
     EXPECT_EQ(Cell(2, EEdit)->Color(), Platform::clWhite);
     Click(S().RowChecks[2]);
     EXPECT_TRUE(S().LenBars[2]->isEnabled());
-    EXPECT_EQ(S().CheckedCount, 2);
+    EXPECT_EQ(S().Table().CheckedCount, 2);
 }
 
 // A row text that does not convert: the message is the one the guard shows,

@@ -27,7 +27,7 @@ protected:
 TEST_F(CommaLengthTest, SliderSetsTheLengthAndTheUnitSwitchRewritesIt)
 {
     SliderTo(25);
-    EXPECT_EQ(S().LineLen[1], 0.25L);
+    EXPECT_EQ(S().Table().LineLen[1], 0.25L);
     EXPECT_EQ(Text(1, LenEdit), "90,00");
     EXPECT_EQ(S().LenLabels[1]->Caption(), "0,2500");
 
@@ -50,17 +50,17 @@ TEST_F(LengthControlsTest, NarrowRangeMakesFinerSliderPositions)
         ClickRightArrow(S().MinArrows[1]);
     for (int i = 0; i < 7; ++i)
         ClickLeftArrow(S().MaxArrows[1]);
-    EXPECT_EQ(S().LenMin[1], 20.0L);
-    EXPECT_EQ(S().LenMax[1], 30.0L);
-    EXPECT_EQ(S().LenStep[1], 0.1L);
+    EXPECT_EQ(S().Table().LenMin[1], 20.0L);
+    EXPECT_EQ(S().Table().LenMax[1], 30.0L);
+    EXPECT_EQ(S().Table().LenStep[1], 0.1L);
     EXPECT_EQ(S().RangeLabels[1]->Caption(), "0.2");
     EXPECT_EQ(S().RangeLabels[5]->Caption(), "0.3");
     EXPECT_EQ(form->LengthForPosition(1, 50), 0.25L);
     // The length stayed 0; the slider was re-placed (clamped) without an event.
-    EXPECT_EQ(S().LineLen[1], 0.0L);
+    EXPECT_EQ(S().Table().LineLen[1], 0.0L);
     EXPECT_EQ(S().LenBars[1]->Position(), 0);
     SliderTo(50);
-    EXPECT_EQ(S().LineLen[1], 0.25L);
+    EXPECT_EQ(S().Table().LineLen[1], 0.25L);
 }
 
 TEST_F(LengthControlsTest, RangeChangeKeepsTheLengthUntilTheSliderIsTouched)
@@ -69,15 +69,15 @@ TEST_F(LengthControlsTest, RangeChangeKeepsTheLengthUntilTheSliderIsTouched)
     const QString shown = Text(1, EEdit);
     for (int i = 0; i < 3; ++i)
         ClickRightArrow(S().MinArrows[1]);
-    EXPECT_EQ(S().LenMin[1], 30.0L);
-    EXPECT_EQ(S().LenStep[1], 0.7L);
+    EXPECT_EQ(S().Table().LenMin[1], 30.0L);
+    EXPECT_EQ(S().Table().LenStep[1], 0.7L);
     EXPECT_EQ(S().LenBars[1]->Position(), 0); // clamped from -7
-    EXPECT_EQ(S().LineLen[1], 0.25L);
+    EXPECT_EQ(S().Table().LineLen[1], 0.25L);
     EXPECT_EQ(Text(1, EEdit), shown);
     // A key press and its release are both notifications: the length
     // follows the slider.
     SliderKeys(S().LenBars[1], Qt::Key_Left, 1);
-    EXPECT_EQ(S().LineLen[1], 0.3L);
+    EXPECT_EQ(S().Table().LineLen[1], 0.3L);
 }
 
 TEST_F(LengthControlsTest, ArrowsSpringBackInsteadOfMeeting)
@@ -88,8 +88,8 @@ TEST_F(LengthControlsTest, ArrowsSpringBackInsteadOfMeeting)
     ASSERT_EQ(S().MaxArrows[1]->Position(), 1);
     ClickRightArrow(S().MinArrows[1]);
     EXPECT_EQ(S().MinArrows[1]->Position(), 0);
-    EXPECT_EQ(S().LenMin[1], 0.0L);
-    EXPECT_EQ(S().LenMax[1], 10.0L);
+    EXPECT_EQ(S().Table().LenMin[1], 0.0L);
+    EXPECT_EQ(S().Table().LenMax[1], 10.0L);
     EXPECT_EQ(S().RangeLabels[1]->Caption(), "0.0");
     EXPECT_EQ(S().RangeLabels[5]->Caption(), "0.1");
 
@@ -98,35 +98,35 @@ TEST_F(LengthControlsTest, ArrowsSpringBackInsteadOfMeeting)
     for (int i = 0; i < 9; ++i)
         ClickLeftArrow(S().MaxArrows[2]);
     EXPECT_EQ(S().MaxArrows[2]->Position(), 2);
-    EXPECT_EQ(S().LenMax[2], 20.0L);
-    EXPECT_EQ(S().LenMin[2], 10.0L);
+    EXPECT_EQ(S().Table().LenMax[2], 20.0L);
+    EXPECT_EQ(S().Table().LenMin[2], 10.0L);
     EXPECT_EQ(S().RangeLabels[6]->Caption(), "0.2");
 }
 
 TEST_F(LengthControlsTest, EveryHundredAndFirstFineStepMovesTheSlider)
 {
     SliderTo(5);
-    ASSERT_EQ(S().FineCount[1], 0);
+    ASSERT_EQ(S().Table().FineCount[1], 0);
     long double expected = 0.05L;
     for (int i = 1; i <= 100; ++i) {
         SpinUp(1);
         expected += 0.0001L;
     }
     EXPECT_EQ(S().LenBars[1]->Position(), 5);
-    EXPECT_EQ(S().FineCount[1], 100);
-    EXPECT_EQ(S().LineLen[1], expected);
+    EXPECT_EQ(S().Table().FineCount[1], 100);
+    EXPECT_EQ(S().Table().LineLen[1], expected);
     SpinUp(1);
     expected += 0.0001L;
     EXPECT_EQ(S().LenBars[1]->Position(), 6);
-    EXPECT_EQ(S().FineCount[1], 0);
-    EXPECT_EQ(S().LineLen[1], expected);
+    EXPECT_EQ(S().Table().FineCount[1], 0);
+    EXPECT_EQ(S().Table().LineLen[1], expected);
     // 0.0601 wavelength = 21.636 degrees.
     EXPECT_EQ(Text(1, LenEdit), "21.64");
 
     // Down steps: the slider moves back on the first step below 0.
     SpinDown(1);
     EXPECT_EQ(S().LenBars[1]->Position(), 5);
-    EXPECT_EQ(S().FineCount[1], 100);
+    EXPECT_EQ(S().Table().FineCount[1], 100);
 }
 
 TEST_F(LengthControlsTest, FineStepsStopAtTheSliderEndsAndWrapAtOneWavelength)
@@ -134,10 +134,10 @@ TEST_F(LengthControlsTest, FineStepsStopAtTheSliderEndsAndWrapAtOneWavelength)
     // With the slider at 0 a down step changes nothing but the counter:
     // the length a fine step up gave stays.
     SpinUp(1);
-    ASSERT_EQ(S().FineCount[1], 1);
+    ASSERT_EQ(S().Table().FineCount[1], 1);
     SpinDown(1);
-    EXPECT_EQ(S().FineCount[1], 0);
-    EXPECT_EQ(S().LineLen[1], 0.0001L);
+    EXPECT_EQ(S().Table().FineCount[1], 0);
+    EXPECT_EQ(S().Table().LineLen[1], 0.0001L);
 
     SliderTo(99);
     long double expected = 0.99L;
@@ -152,9 +152,9 @@ TEST_F(LengthControlsTest, FineStepsStopAtTheSliderEndsAndWrapAtOneWavelength)
             expected -= 1;
     }
     EXPECT_EQ(S().LenBars[1]->Position(), 100);
-    EXPECT_EQ(S().FineCount[1], 0);
-    EXPECT_EQ(S().LineLen[1], expected);
-    EXPECT_LE(S().LineLen[1], 1.0L);
+    EXPECT_EQ(S().Table().FineCount[1], 0);
+    EXPECT_EQ(S().Table().LineLen[1], expected);
+    EXPECT_LE(S().Table().LineLen[1], 1.0L);
 }
 
 TEST_F(LengthControlsTest, UncheckedRowStillStepsWithItsSpinButton)
@@ -162,7 +162,7 @@ TEST_F(LengthControlsTest, UncheckedRowStillStepsWithItsSpinButton)
     Click(S().RowChecks[1]);
     ASSERT_FALSE(S().LenBars[1]->isEnabled());
     SpinUp(1);
-    EXPECT_EQ(S().LineLen[1], 0.0001L);
+    EXPECT_EQ(S().Table().LineLen[1], 0.0001L);
     EXPECT_EQ(S().LenLabels[1]->Caption(), "0.0001");
 }
 
@@ -175,12 +175,12 @@ TEST_F(LengthControlsTest, OkResetsTheLengthControls)
     ClickOk();
     EXPECT_EQ(S().MinArrows[1]->Position(), 0);
     EXPECT_EQ(S().MaxArrows[1]->Position(), 10);
-    EXPECT_EQ(S().LenMin[1], 0.0L);
-    EXPECT_EQ(S().LenMax[1], 100.0L);
-    EXPECT_EQ(S().LenStep[1], 1.0L);
+    EXPECT_EQ(S().Table().LenMin[1], 0.0L);
+    EXPECT_EQ(S().Table().LenMax[1], 100.0L);
+    EXPECT_EQ(S().Table().LenStep[1], 1.0L);
     EXPECT_EQ(S().LenBars[1]->Position(), 0);
-    EXPECT_EQ(S().FineCount[1], 0);
-    EXPECT_EQ(S().LineLen[1], 0.0L);
+    EXPECT_EQ(S().Table().FineCount[1], 0);
+    EXPECT_EQ(S().Table().LineLen[1], 0.0L);
     EXPECT_EQ(S().RangeLabels[1]->Caption(), "0.0");
     EXPECT_EQ(S().RangeLabels[5]->Caption(), "1.0");
 }

@@ -100,9 +100,9 @@ TEST_P(MeasureWindowTest, RowMenuFillsRAndXAtTheCutListFrequency)
     EXPECT_FALSE(Text(1, SWREdit).isEmpty());
     // A design saved now names the file; once R is typed over, it no longer
     // does (the value did not come from the file).
-    EXPECT_EQ(DesignFromWindow(*form).Measurements.Rows[1].File, path);
+    EXPECT_EQ(Document::DesignOf(form->Doc()).Measurements.Rows[1].File, path);
     Type(Cell(1, REdit), "47");
-    EXPECT_TRUE(DesignFromWindow(*form).Measurements.Rows[1].Empty());
+    EXPECT_TRUE(Document::DesignOf(form->Doc()).Measurements.Rows[1].Empty());
 }
 
 TEST_P(MeasureWindowTest, TheDialogAsksForAFrequencyTheFileHas)

@@ -126,7 +126,7 @@ protected:
         }
         for (int row : d.unchecked)
             Click(S().RowChecks[row]);
-        form->ZCb->SetItemIndex(d.range);
+        ChooseTolerance(d.range);
         const std::array<QAction*, 5> windows = {form->N2001, form->N3001, form->N5001, form->N10001, form->N0251};
         windows[d.windowItem]->trigger();
     }
@@ -185,11 +185,11 @@ protected:
             EXPECT_EQ(row.value(QStringLiteral("Rtr")).toString(), Text(r, RtrEdit));
             EXPECT_EQ(row.value(QStringLiteral("Xtr")).toString(), Text(r, XtrEdit));
             EXPECT_EQ(row.value(QStringLiteral("L_deg")).toString(), Text(r, LenEdit));
-            EXPECT_EQ(row.value(QStringLiteral("length")).toDouble(), static_cast<double>(S().LineLen[r]));
+            EXPECT_EQ(row.value(QStringLiteral("length")).toDouble(), static_cast<double>(S().Table().LineLen[r]));
             // The window's cells are its session's texts.
             for (TRowColumn col : {EEdit, JEEdit, SWREdit, RtrEdit, XtrEdit, LenEdit})
-                EXPECT_EQ(S().Cells[r][col], Text(r, col)) << "column " << col;
-            EXPECT_EQ(S().EHint[r], Cell(r, EEdit)->Hint());
+                EXPECT_EQ(S().Table().Cells[r][col], Text(r, col)) << "column " << col;
+            EXPECT_EQ(S().Table().EHint[r], Cell(r, EEdit)->Hint());
         }
         EXPECT_EQ(n, rows.size()) << "the tool printed a row the window has unchecked";
         const QJsonObject parallel = json.value(QStringLiteral("parallel")).toObject();
@@ -285,7 +285,7 @@ TEST_F(EvaluationFaultTest, AFaultAfterTheVoltageKeepsTheVoltageCells)
     EXPECT_EQ(Text(1, RtrEdit), "0");
 
     Eval::TRowTexts t;
-    EXPECT_THROW(Eval::FillRowTexts(S().FeedRows[1], S().LineZ0[1], 0, true, '.', t), XMat::EMathError);
+    EXPECT_THROW(Eval::FillRowTexts(S().Table().FeedRows[1], S().Table().LineZ0[1], 0, true, '.', t), XMat::EMathError);
     EXPECT_EQ(t.Done, Eval::StepJE);
     EXPECT_EQ(t.E, Text(1, EEdit));
 }

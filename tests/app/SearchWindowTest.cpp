@@ -24,7 +24,7 @@ TEST_F(SearchWindowTest, NeedsTwoCheckedRows)
     // The last letter of «должнo» is a Latin o.
     EXPECT_EQ(ui.Messages[0].at(16).unicode(), u'o');
     EXPECT_TRUE(form->ScanBtn->isEnabled());
-    EXPECT_EQ(S().LineLen[1], 0.0L);
+    EXPECT_EQ(S().Table().LineLen[1], 0.0L);
 }
 
 TEST_F(SearchWindowTest, IdenticalRowsMatchAtTheFirstTolerance)
@@ -39,10 +39,10 @@ TEST_F(SearchWindowTest, IdenticalRowsMatchAtTheFirstTolerance)
     Click(form->ScanBtn);
     EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
     EXPECT_EQ(form->ScanLb->Caption(), "0.05%");
-    EXPECT_EQ(S().LineLen[1], 701 / 10000.0L);
-    EXPECT_EQ(S().LineLen[2], 701 / 10000.0L);
+    EXPECT_EQ(S().Table().LineLen[1], 701 / 10000.0L);
+    EXPECT_EQ(S().Table().LineLen[2], 701 / 10000.0L);
     EXPECT_EQ(S().LenBars[1]->Position(), 7);
-    EXPECT_FALSE(S().SearchRunning);
+    EXPECT_FALSE(S().Table().SearchRunning);
     EXPECT_TRUE(form->ScanBtn->isEnabled());
     // The next evaluation clears the result.
     SpinUp(1);
@@ -60,13 +60,13 @@ TEST_F(CommaSearchTest, ToleranceShownWithTheSystemSeparator)
     TypeRow(3, "1", "0", "50", "10");
     ClickOk();
     form->ZCb->setFocus();
-    form->ZCb->SetItemIndex(2);
+    ChooseTolerance(2);
     SliderKeys(S().LenBars[1], Qt::Key_Right, 3);
     SliderKeys(S().LenBars[3], Qt::Key_Right, 3);
     Click(form->ScanBtn);
     EXPECT_EQ(form->ScanLb->Caption(), "0,60%");
     // Rows 2 and 4 are not touched.
-    EXPECT_EQ(S().LineLen[2], 0.0L);
+    EXPECT_EQ(S().Table().LineLen[2], 0.0L);
 }
 
 TEST_F(SearchWindowTest, NoSolutionSaysSoAndMovesNothing)
@@ -78,11 +78,11 @@ TEST_F(SearchWindowTest, NoSolutionSaysSoAndMovesNothing)
     Click(form->ScanBtn);
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0], "Решение при заданных параметрах не найдено.");
-    EXPECT_EQ(S().LineLen[1], 0.1L);
-    EXPECT_EQ(S().LineLen[2], 0.0L);
+    EXPECT_EQ(S().Table().LineLen[1], 0.1L);
+    EXPECT_EQ(S().Table().LineLen[2], 0.0L);
     EXPECT_EQ(form->ScanLb->Caption(), "");
     EXPECT_TRUE(form->ScanBtn->isEnabled());
-    EXPECT_FALSE(S().SearchRunning);
+    EXPECT_FALSE(S().Table().SearchRunning);
 }
 
 TEST_F(SearchWindowTest, AnErrorEvaluatingTheRowsFoundEndsTheSearchAsWell)
@@ -96,7 +96,7 @@ TEST_F(SearchWindowTest, AnErrorEvaluatingTheRowsFoundEndsTheSearchAsWell)
     Click(form->ScanBtn);
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0], "Floating point overflow");
-    EXPECT_FALSE(S().SearchRunning);
+    EXPECT_FALSE(S().Table().SearchRunning);
     EXPECT_TRUE(form->ScanBtn->isEnabled());
 }
 
@@ -141,7 +141,7 @@ protected:
         for (QAction* a : w.findChildren<QAction*>())
             if (a->data().toInt() == 125)
                 a->trigger();
-        EXPECT_EQ(w.State().SearchWindow, 2500);
+        EXPECT_EQ(w.State().Table().SearchWindow, 2500);
     }
 
     QStringList Shown(TForm1& w)
@@ -194,8 +194,8 @@ TEST_P(PendingSearchTest, AChangedZ0IsTakenUpBeforeTheSearch)
     DragSlider(S().LenBars[2], 40);
     Type(form->Z0BoxOf(2)->Native()->lineEdit(), "75");
     Click(form->ScanBtn);
-    EXPECT_FALSE(S().InputsChanged);
-    EXPECT_EQ(S().LineZ0[2].Re, 75.0L);
+    EXPECT_FALSE(S().Table().InputsChanged);
+    EXPECT_EQ(S().Table().LineZ0[2].Re, 75.0L);
     // The row left out stays out.
     EXPECT_FALSE(S().RowChecks[3]->Checked());
     EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
@@ -216,7 +216,7 @@ TEST_P(PendingSearchTest, AChangeTakenUpByASliderReachesTheSearchToo)
     // before.
     SliderKeys(S().LenBars[1], Qt::Key_Right, 1);
     SliderKeys(S().LenBars[1], Qt::Key_Left, 1);
-    ASSERT_FALSE(S().InputsChanged);
+    ASSERT_FALSE(S().Table().InputsChanged);
     ASSERT_EQ(S().LenBars[1]->Position(), 20);
     Click(form->ScanBtn);
     EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
@@ -235,9 +235,9 @@ TEST_P(PendingSearchTest, AFailingRecalculationStopsTheSearchAndStaysPending)
     Click(form->ScanBtn);
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0], "'abc' is not a valid floating point value");
-    EXPECT_TRUE(S().InputsChanged);
-    EXPECT_FALSE(S().SearchRunning);
-    EXPECT_EQ(S().LineLen[1], 0.2L);
+    EXPECT_TRUE(S().Table().InputsChanged);
+    EXPECT_FALSE(S().Table().SearchRunning);
+    EXPECT_EQ(S().Table().LineLen[1], 0.2L);
     EXPECT_EQ(Text(1, EEdit), before);
     EXPECT_TRUE(form->ScanBtn->isEnabled());
 }

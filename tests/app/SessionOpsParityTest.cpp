@@ -31,7 +31,7 @@ protected:
         for (int r = 1; r <= RowCount; ++r) {
             SCOPED_TRACE("row " + std::to_string(r));
             const Eval::TRowInputTexts cells = form->RowInputTexts(r);
-            const Eval::TRowInputTexts& held = S().Inputs[r];
+            const Eval::TRowInputTexts& held = S().Table().Inputs[r];
             EXPECT_EQ(held.Magnitude, cells.Magnitude);
             EXPECT_EQ(held.Phase, cells.Phase);
             EXPECT_EQ(held.R, cells.R);
@@ -80,13 +80,13 @@ TEST_P(SessionOpsParityTest, ApplyingASolutionMovesTheSessionAsTheWindow)
         });
     EXPECT_EQ(evaluated, solved.Rows);
     EXPECT_EQ(quality, form->ScanLb->Caption());
-    EXPECT_FALSE(S().SearchRunning);
+    EXPECT_FALSE(S().Table().SearchRunning);
     for (int r = 1; r <= RowCount; ++r) {
         SCOPED_TRACE("row " + std::to_string(r));
-        EXPECT_EQ(tool.LineLen[r], S().LineLen[r]);
-        EXPECT_EQ(tool.LenMin[r], S().LenMin[r]);
-        EXPECT_EQ(tool.LenMax[r], S().LenMax[r]);
-        EXPECT_EQ(tool.LenStep[r], S().LenStep[r]);
+        EXPECT_EQ(tool.LineLen[r], S().Table().LineLen[r]);
+        EXPECT_EQ(tool.LenMin[r], S().Table().LenMin[r]);
+        EXPECT_EQ(tool.LenMax[r], S().Table().LenMax[r]);
+        EXPECT_EQ(tool.LenStep[r], S().Table().LenStep[r]);
         EXPECT_EQ(tool.MinArrow[r], S().MinArrows[r]->Position());
         EXPECT_EQ(tool.MaxArrow[r], S().MaxArrows[r]->Position());
         EXPECT_EQ(tool.Slider[r], S().LenBars[r]->Position());
@@ -101,16 +101,16 @@ TEST_P(SessionOpsParityTest, ABoxClickLeavesTheRowsTakingPartAsTheSession)
     Session::TSession tool = S().Table();
     Click(S().RowChecks[2]);
     Session::CheckRow(tool, 2, false);
-    EXPECT_EQ(tool.Checked, S().Checked);
-    EXPECT_EQ(tool.CheckedCount, S().CheckedCount);
-    EXPECT_EQ(S().CheckedCount, 1);
+    EXPECT_EQ(tool.Checked, S().Table().Checked);
+    EXPECT_EQ(tool.CheckedCount, S().Table().CheckedCount);
+    EXPECT_EQ(S().Table().CheckedCount, 1);
     EXPECT_FALSE(S().LenBars[2]->isEnabled());
 
     Click(S().RowChecks[2]);
     Session::CheckRow(tool, 2, true);
-    EXPECT_EQ(tool.Checked, S().Checked);
+    EXPECT_EQ(tool.Checked, S().Table().Checked);
     EXPECT_EQ(tool.CheckedCount, 2);
-    EXPECT_EQ(S().CheckedCount, 2);
+    EXPECT_EQ(S().Table().CheckedCount, 2);
 }
 
 TEST_P(SessionOpsParityTest, AModeSwitchConvertsTheTextsAsTheSession)
@@ -121,16 +121,16 @@ TEST_P(SessionOpsParityTest, AModeSwitchConvertsTheTextsAsTheSession)
 
     Click(form->ERb);
     Session::SwitchDriveMode(tool, false, Separator(), steps);
-    EXPECT_FALSE(S().CurrentMode);
-    EXPECT_EQ(tool.CurrentMode, S().CurrentMode);
-    EXPECT_EQ(tool.InputsChanged, S().InputsChanged);
+    EXPECT_FALSE(S().Table().CurrentMode);
+    EXPECT_EQ(tool.CurrentMode, S().Table().CurrentMode);
+    EXPECT_EQ(tool.InputsChanged, S().Table().InputsChanged);
     ExpectSameInputs(tool);
     ExpectInputsAreTheCells();
     EXPECT_EQ(form->Label3->Caption(), "EL");
 
     Click(form->IRb);
     Session::SwitchDriveMode(tool, true, Separator(), steps);
-    EXPECT_EQ(tool.CurrentMode, S().CurrentMode);
+    EXPECT_EQ(tool.CurrentMode, S().Table().CurrentMode);
     ExpectSameInputs(tool);
     ExpectInputsAreTheCells();
     EXPECT_EQ(form->Label4->Caption(), "/IL");
@@ -151,8 +151,8 @@ TEST_P(SessionOpsParityTest, ASwitchStoppedByABadTextStillReachesTheElementWindo
     ASSERT_EQ(ui.Messages.size(), 1);
     Session::IDriveModeSteps steps;
     EXPECT_THROW(Session::SwitchDriveMode(tool, false, Separator(), steps), Platform::EConvertError);
-    EXPECT_EQ(tool.CurrentMode, S().CurrentMode);
-    EXPECT_EQ(tool.InputsChanged, S().InputsChanged);
+    EXPECT_EQ(tool.CurrentMode, S().Table().CurrentMode);
+    EXPECT_EQ(tool.InputsChanged, S().Table().InputsChanged);
     ExpectSameInputs(tool);
     // The window learnt of the voltage mode all the same.
     EXPECT_TRUE(drive->Note->text().contains("(EL)")) << drive->Note->text().toStdString();
@@ -165,13 +165,13 @@ TEST_P(SessionOpsParityTest, TheSessionsInputsAreTheCellsWhateverWroteThem)
     TypeClassicDesign();
     Type(form->Z0BoxOf(2)->Native()->lineEdit(), "75");
     ExpectInputsAreTheCells();
-    EXPECT_EQ(S().Inputs[2].Z0, "75");
+    EXPECT_EQ(S().Table().Inputs[2].Z0, "75");
     Click(form->ERb);
     ExpectInputsAreTheCells();
     Click(form->ResBut);
     ExpectInputsAreTheCells();
-    EXPECT_EQ(S().Inputs[1].Magnitude, "0");
-    EXPECT_EQ(S().Inputs[2].Z0, "50");
+    EXPECT_EQ(S().Table().Inputs[1].Magnitude, "0");
+    EXPECT_EQ(S().Table().Inputs[2].Z0, "50");
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, SessionOpsParityTest, ::testing::Values('.', ','),

@@ -38,11 +38,11 @@ TEST_F(ColourPanelTest, ChosenColourIsUsedAtOnceAndSavedOnlyByOk)
     ASSERT_EQ(ui.ColourDialogOpenedWith.size(), 1u);
     EXPECT_EQ(ui.ColourDialogOpenedWith[0], DefaultColours()[6]);
     EXPECT_EQ(form->Edits[7]->Color(), 0x123456u);
-    EXPECT_EQ(S().DevColors[7], 0x123456u);
+    EXPECT_EQ(S().Doc.DevColors[7], 0x123456u);
 
     // A cancelled dialog changes nothing.
     Click(form->Edits[3]);
-    EXPECT_EQ(S().DevColors[3], DefaultColours()[2]);
+    EXPECT_EQ(S().Doc.DevColors[3], DefaultColours()[2]);
 
     // The next evaluation uses the new colour; the file is not touched yet.
     TypeRow(1, "1", "0", "50", "0");
@@ -60,7 +60,7 @@ TEST_F(ColourPanelTest, ChosenColourIsUsedAtOnceAndSavedOnlyByOk)
 
     // The next start loads what OK saved.
     form = std::make_unique<TForm1>();
-    EXPECT_EQ(form->State().DevColors[7], 0x123456u);
+    EXPECT_EQ(form->State().Doc.DevColors[7], 0x123456u);
     EXPECT_FALSE(form->Panel1->isVisible());
 }
 
@@ -75,7 +75,7 @@ TEST_F(ColourPanelTest, DefaultButtonFillsReadableBandsThatOnlyOkSaves)
     const Shell::TDevColors palette = Shell::DefaultDevColours();
     for (int k = 1; k <= 7; ++k) {
         EXPECT_EQ(form->Edits[k]->Color(), palette[k]) << k;
-        EXPECT_EQ(S().DevColors[k], palette[k]) << k;
+        EXPECT_EQ(S().Doc.DevColors[k], palette[k]) << k;
     }
     // Black text on the bands of the deviations above 0.2 %, white on the
     // mid-tone of the closest band.
@@ -140,7 +140,7 @@ TEST_F(FirstStartTest, OffersTheDefaultPaletteThatOkSaves)
     for (int k = 1; k <= 7; ++k) {
         EXPECT_EQ(form->Edits[k]->Color(), palette[k]) << k;
         EXPECT_EQ(form->Edits[k]->FontColor(), Shell::TextColourOn(palette[k])) << k;
-        EXPECT_EQ(S().DevColors[k], palette[k]) << k;
+        EXPECT_EQ(S().Doc.DevColors[k], palette[k]) << k;
     }
     EXPECT_FALSE(QFile::exists("dunacl.cl")) << "nothing is written before OK";
 
@@ -155,7 +155,7 @@ TEST_F(FirstStartTest, OffersTheDefaultPaletteThatOkSaves)
     EXPECT_EQ(ReadAll("dunacl.cl"), ColourImage(palette));
     form = std::make_unique<TForm1>();
     EXPECT_EQ(ui.Messages.size(), 1) << "the next start is silent";
-    EXPECT_EQ(form->State().DevColors, palette);
+    EXPECT_EQ(form->State().Doc.DevColors, palette);
     EXPECT_FALSE(form->Panel1->isVisible());
 }
 
@@ -183,11 +183,11 @@ TEST_F(ShortColourFileTest, ReportsTheReadErrorAndFinishesStartUp)
 {
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0], "Read beyond end of file");
-    EXPECT_EQ(S().DevColors[1], 0x030201u);
-    EXPECT_EQ(S().DevColors[2], 0x060504u);
+    EXPECT_EQ(S().Doc.DevColors[1], 0x030201u);
+    EXPECT_EQ(S().Doc.DevColors[2], 0x060504u);
     // A damaged file is not a missing one: no panel, no default palette.
     for (int k = 3; k <= 7; ++k)
-        EXPECT_EQ(S().DevColors[k], 0u) << k;
+        EXPECT_EQ(S().Doc.DevColors[k], 0u) << k;
     EXPECT_FALSE(form->Panel1->isVisible());
     for (int r = 1; r <= RowCount; ++r)
         EXPECT_FALSE(S().LenBars[r]->isEnabled());
@@ -229,7 +229,7 @@ TEST_F(UserCopyTest, StartsSilentlyWithTheUsersColoursWhereTheFolderHasNone)
     EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('|').toStdString();
     EXPECT_FALSE(form->Panel1->isVisible());
     for (int k = 1; k <= 7; ++k)
-        EXPECT_EQ(S().DevColors[k], kUserColours[k - 1]) << k;
+        EXPECT_EQ(S().Doc.DevColors[k], kUserColours[k - 1]) << k;
     EXPECT_FALSE(QFile::exists("dunacl.cl")) << "reading the copy writes nothing here";
     for (int r = 1; r <= RowCount; ++r)
         EXPECT_FALSE(S().LenBars[r]->isEnabled()) << "start-up ran to its end";
@@ -241,7 +241,7 @@ TEST_F(UserCopyTest, TheCurrentDirectorysFileWinsOverTheCopy)
     form = std::make_unique<TForm1>();
     EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join('|').toStdString();
     for (int k = 1; k <= 7; ++k)
-        EXPECT_EQ(S().DevColors[k], DefaultColours()[k - 1]) << k;
+        EXPECT_EQ(S().Doc.DevColors[k], DefaultColours()[k - 1]) << k;
 }
 
 // A copy that cannot give all seven colours counts as none: the first-start
@@ -256,7 +256,7 @@ TEST_P(BrokenUserCopyTest, BehavesAsIfThereWereNone)
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0], "  File \"dunacl.cl\" не найден\rПроизведите настройку цветов");
     EXPECT_TRUE(form->Panel1->isVisible());
-    EXPECT_EQ(S().DevColors, Shell::DefaultDevColours());
+    EXPECT_EQ(S().Doc.DevColors, Shell::DefaultDevColours());
 
     // OK mends the copy.
     Click(form->Button3);
@@ -286,7 +286,7 @@ TEST_F(ColourPanelTest, OkWritesTheUsersCopyThatAnotherFolderStartsWith)
     QDir::setCurrent(here);
     EXPECT_TRUE(ui.Messages.isEmpty());
     EXPECT_FALSE(form->Panel1->isVisible());
-    EXPECT_EQ(S().DevColors[3], 0x123456u);
+    EXPECT_EQ(S().Doc.DevColors[3], 0x123456u);
     EXPECT_FALSE(QFile::exists(QDir(elsewhere.path()).filePath("dunacl.cl")));
 }
 

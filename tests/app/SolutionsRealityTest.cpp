@@ -81,8 +81,8 @@ TEST_P(SolutionsRealityTest, FiguresWithRealCablesAndASortByAnyColumn)
     w->Table->selectRow(2);
     Click(w->ApplyButton);
     QCoreApplication::processEvents();
-    EXPECT_NEAR(double(S().LineLen[1] * 360), double(Number(degrees1)), 0.006);
-    EXPECT_NEAR(double(S().LineLen[2] * 360), double(Number(degrees2)), 0.006);
+    EXPECT_NEAR(double(S().Table().LineLen[1] * 360), double(Number(degrees1)), 0.006);
+    EXPECT_NEAR(double(S().Table().LineLen[2] * 360), double(Number(degrees2)), 0.006);
 
     // The quality's column brings the best first again.
     ClickHeading(w, 0);

@@ -142,14 +142,14 @@ TEST_F(SolutionsWindowTest, ApplySetsLengthsSlidersAndTheQualityAsTheSearchDoes)
     TypeClassicDesign();
     TSolutionsWindow* w = Open();
     ApplyLine(w, 2); // (2239, 4293)
-    EXPECT_EQ(S().LineLen[1], 2239 / 10000.0L);
-    EXPECT_EQ(S().LineLen[2], 4293 / 10000.0L);
+    EXPECT_EQ(S().Table().LineLen[1], 2239 / 10000.0L);
+    EXPECT_EQ(S().Table().LineLen[2], 4293 / 10000.0L);
     EXPECT_EQ(S().LenBars[1]->Position(), 22);
     EXPECT_EQ(S().LenBars[2]->Position(), 43);
     EXPECT_EQ(Text(1, LenEdit), "80.60");
     EXPECT_EQ(Text(2, LenEdit), "154.55");
     EXPECT_EQ(form->ScanLb->Caption(), "0.0300%");
-    EXPECT_FALSE(S().SearchRunning);
+    EXPECT_FALSE(S().Table().SearchRunning);
     // The list stays as it was, with the applied line still chosen.
     EXPECT_EQ(w->Table->rowCount(), 16);
     EXPECT_EQ(w->Table->currentRow(), 2);
@@ -166,20 +166,20 @@ TEST_F(SolutionsWindowTest, ApplyWidensARangeThatDoesNotHoldTheLength)
         ClickLeftArrow(S().MaxArrows[1]);
     for (int n = 0; n < 5; ++n)
         ClickRightArrow(S().MinArrows[2]);
-    ASSERT_EQ(S().LenMax[1], 20.0L);
-    ASSERT_EQ(S().LenMin[2], 50.0L);
+    ASSERT_EQ(S().Table().LenMax[1], 20.0L);
+    ASSERT_EQ(S().Table().LenMin[2], 50.0L);
     TSolutionsWindow* w = Open();
     ApplyLine(w, 0); // (3658, 4812)
-    EXPECT_EQ(S().LenMax[1], 40.0L);
-    EXPECT_EQ(S().LenMin[1], 0.0L);
-    EXPECT_EQ(S().LenMin[2], 40.0L);
-    EXPECT_EQ(S().LenMax[2], 100.0L);
+    EXPECT_EQ(S().Table().LenMax[1], 40.0L);
+    EXPECT_EQ(S().Table().LenMin[1], 0.0L);
+    EXPECT_EQ(S().Table().LenMin[2], 40.0L);
+    EXPECT_EQ(S().Table().LenMax[2], 100.0L);
     EXPECT_EQ(S().RangeLabels[5]->Caption(), "0.4");
     EXPECT_EQ(S().RangeLabels[2]->Caption(), "0.4");
     // (0.3658 - 0) * 100 / 0.4 and (0.4812 - 0.4) * 100 / 0.6.
     EXPECT_EQ(S().LenBars[1]->Position(), 91);
     EXPECT_EQ(S().LenBars[2]->Position(), 14);
-    EXPECT_EQ(S().LineLen[1], 3658 / 10000.0L);
+    EXPECT_EQ(S().Table().LineLen[1], 3658 / 10000.0L);
     EXPECT_EQ(form->ScanLb->Caption(), "0.0115%");
 }
 
@@ -211,8 +211,8 @@ TEST_F(SolutionsWindowTest, ApplyOnAListOlderThanTheTableSolvesAgainAndSetsNothi
     ClickOk();
     w->Apply(0);
     EXPECT_TRUE(w->Note->text().startsWith("Таблица расчёта изменилась")) << w->Note->text().toStdString();
-    EXPECT_EQ(S().LineLen[1], 0.0L);
-    EXPECT_EQ(S().LineLen[2], 0.0L);
+    EXPECT_EQ(S().Table().LineLen[1], 0.0L);
+    EXPECT_EQ(S().Table().LineLen[2], 0.0L);
     EXPECT_EQ(form->ScanLb->Caption(), "");
     // The next choice applies the new list.
     ApplyLine(w, 0);

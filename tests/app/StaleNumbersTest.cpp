@@ -124,18 +124,18 @@ TEST_P(StaleNumbersTest, ModeSwitchIsTakenUpByTheNextSliderMove)
 
     // A click on the mode already selected marks nothing.
     Click(form->IRb);
-    EXPECT_FALSE(S().InputsChanged);
+    EXPECT_FALSE(S().Table().InputsChanged);
 
     Click(form->ERb);
     // The switch itself recalculates nothing.
     EXPECT_EQ(Shown(*form, 2), before);
     Slider(2, 37)(*form);
-    EXPECT_FALSE(S().InputsChanged);
+    EXPECT_FALSE(S().Table().InputsChanged);
 
     auto fresh = FreshOk({Slider(1, 12), Slider(3, 30), Slider(2, 37)});
     ExpectShownAsIn(*fresh);
     // The moved row was evaluated last: the colours refer to it.
-    EXPECT_EQ(Cell(2, EEdit)->Color(), S().DevColors[7]);
+    EXPECT_EQ(Cell(2, EEdit)->Color(), S().Doc.DevColors[7]);
     EXPECT_EQ(Cell(2, EEdit)->FontColor(), Platform::clWhite);
 }
 
@@ -154,7 +154,7 @@ TEST_P(StaleNumbersTest, ZeroChangeIsTakenUpByEveryCheckedRow)
     EXPECT_NE(Shown(*form, 3), rowThree);
     auto fresh = FreshOk({Slider(2, 20), Slider(3, 40), Slider(1, 15)});
     ExpectShownAsIn(*fresh);
-    EXPECT_EQ(Cell(1, EEdit)->Color(), S().DevColors[7]);
+    EXPECT_EQ(Cell(1, EEdit)->Color(), S().Doc.DevColors[7]);
 }
 
 TEST_P(StaleNumbersTest, ABoxClickedWithAChangePendingShowsTheNewInputs)
@@ -166,7 +166,7 @@ TEST_P(StaleNumbersTest, ABoxClickedWithAChangePendingShowsTheNewInputs)
     Type(form->Z0BoxOf(2)->Native()->lineEdit(), "100");
     const Step uncheckThree = [this](TForm1& f) { Click(f.State().RowChecks[3]); };
     uncheckThree(*form);
-    EXPECT_FALSE(S().InputsChanged);
+    EXPECT_FALSE(S().Table().InputsChanged);
     // The recalculation does not check the box again.
     EXPECT_FALSE(S().RowChecks[3]->Checked());
     auto fresh = FreshOk({Slider(1, 10), Slider(2, 20), Slider(3, 30), uncheckThree});
@@ -179,7 +179,7 @@ TEST_P(StaleNumbersTest, ABoxClickedWithAChangePendingShowsTheNewInputs)
     Click(S().RowChecks[3]);
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0], "'abc' is not a valid floating point value");
-    EXPECT_TRUE(S().InputsChanged);
+    EXPECT_TRUE(S().Table().InputsChanged);
     EXPECT_EQ(Shown(*form, 1), before);
 }
 
@@ -195,7 +195,7 @@ TEST_P(StaleNumbersTest, WithNothingPendingASpinClickReadsNothingAgain)
     Spin(1, true, false)(*form);
     Spin(1, false, true)(*form);
     EXPECT_EQ(Shown(*form, 1), before);
-    EXPECT_EQ(S().FeedRows[1].Load.Re, 35.0L);
+    EXPECT_EQ(S().Table().FeedRows[1].Load.Re, 35.0L);
 }
 
 TEST_P(StaleNumbersTest, SwitchStoppedByABadTextStaysPending)
@@ -207,8 +207,8 @@ TEST_P(StaleNumbersTest, SwitchStoppedByABadTextStaysPending)
     Click(form->ERb);
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0], "'" + bad + "' is not a valid floating point value");
-    EXPECT_FALSE(S().CurrentMode);
-    EXPECT_TRUE(S().InputsChanged);
+    EXPECT_FALSE(S().Table().CurrentMode);
+    EXPECT_TRUE(S().Table().InputsChanged);
 
     // Mended (row 3 was not converted: its texts are read as voltages now).
     ui.Messages.clear();
@@ -232,14 +232,14 @@ TEST_P(StaleNumbersTest, FailedRecalculationLeavesTheChangePending)
     ASSERT_FALSE(ui.Messages.isEmpty());
     for (const QString& m : ui.Messages)
         EXPECT_EQ(m, "'abc' is not a valid floating point value");
-    EXPECT_TRUE(S().InputsChanged);
-    EXPECT_EQ(S().LineLen[1], 0.1L);
-    EXPECT_EQ(S().FineCount[1], 0);
+    EXPECT_TRUE(S().Table().InputsChanged);
+    EXPECT_EQ(S().Table().LineLen[1], 0.1L);
+    EXPECT_EQ(S().Table().FineCount[1], 0);
 
     ui.Messages.clear();
     Type(Cell(2, REdit), "60");
     Spin(1, true, false)(*form);
-    EXPECT_FALSE(S().InputsChanged);
+    EXPECT_FALSE(S().Table().InputsChanged);
     auto fresh = FreshOk({Slider(1, 10), Spin(1, true, false)});
     ExpectShownAsIn(*fresh);
 }
@@ -256,7 +256,7 @@ TEST_P(StaleNumbersTest, OkWithAChangePendingEndsAsAFreshOk)
     Type(form->Z0BoxOf(2)->Native()->lineEdit(), "600");
     ClickOk();
     EXPECT_FALSE(form->CloseRequested());
-    EXPECT_FALSE(S().InputsChanged);
+    EXPECT_FALSE(S().Table().InputsChanged);
     auto fresh = FreshOk({});
     ExpectShownAsIn(*fresh);
 }
@@ -280,7 +280,7 @@ TEST_P(StaleNumbersTest, ResetLeavesNoResultOfTheOldTable)
             EXPECT_EQ(Cell(r, c)->FontColor(), Platform::clBlack);
         }
         for (int k = 0; k < LociPoints; ++k)
-            EXPECT_EQ(S().Loci[r][k].Modulus, 0.0L) << r << " " << k;
+            EXPECT_EQ(S().Table().Loci[r][k].Modulus, 0.0L) << r << " " << k;
     }
     EXPECT_EQ(form->RSumm->Caption(), "0");
 
@@ -288,7 +288,7 @@ TEST_P(StaleNumbersTest, ResetLeavesNoResultOfTheOldTable)
     // at the row's length, and its locus is no longer drawn from stale points.
     Click(S().RowChecks[2]);
     for (int k = 0; k < LociPoints; ++k)
-        EXPECT_EQ(S().Loci[2][k].Modulus, 0.0L) << k;
+        EXPECT_EQ(S().Table().Loci[2][k].Modulus, 0.0L) << k;
     for (int r = 1; r <= RowCount; ++r)
         TypeRow(r, QString::number(r), "30", "40", "-10");
     auto fresh = FreshOk(lengths);
@@ -339,12 +339,12 @@ TEST_P(SpinAfterChangeTest, RowsReadAsAFreshOkAtTheSameLengths)
         Type(form->Z0BoxOf(1)->Native()->lineEdit(), "75");
         Type(form->Z0BoxOf(3)->Native()->lineEdit(), "100");
     }
-    const long double length = S().LineLen[1];
+    const long double length = S().Table().LineLen[1];
     const Step step = Spin(1, c.up, c.byKey);
     step(*form);
-    EXPECT_FALSE(S().InputsChanged);
+    EXPECT_FALSE(S().Table().InputsChanged);
     if (c.atSliderEnd) {
-        EXPECT_EQ(S().LineLen[1], length);
+        EXPECT_EQ(S().Table().LineLen[1], length);
     }
 
     lengths.push_back(step);

@@ -37,16 +37,16 @@ TEST_P(StartupTest, EveryRowShowsZeroesAndNothingIsEvaluated)
         EXPECT_EQ(S().RangeLabels[r]->Caption(), "0,0");
         EXPECT_EQ(S().RangeLabels[4 + r]->Caption(), "1,0");
         EXPECT_EQ(S().LenLabels[r]->Caption(), "0,0000");
-        EXPECT_EQ(S().LenMin[r], 0.0L);
-        EXPECT_EQ(S().LenMax[r], 100.0L);
-        EXPECT_EQ(S().LenStep[r], 1.0L);
+        EXPECT_EQ(S().Table().LenMin[r], 0.0L);
+        EXPECT_EQ(S().Table().LenMax[r], 100.0L);
+        EXPECT_EQ(S().Table().LenStep[r], 1.0L);
         EXPECT_EQ(S().MinArrows[r]->Position(), 0);
         EXPECT_EQ(S().MaxArrows[r]->Position(), 10);
         EXPECT_FALSE(form->RowActive(r));
     }
     EXPECT_EQ(form->RSumm->Caption(), "0");
     EXPECT_EQ(form->XSum->Caption(), "0");
-    EXPECT_TRUE(S().CurrentMode);
+    EXPECT_TRUE(S().Table().CurrentMode);
     EXPECT_TRUE(form->IRb->Checked());
     EXPECT_EQ(form->Label3->Caption(), "IL");
     EXPECT_EQ(form->Label4->Caption(), "/IL");
@@ -55,9 +55,9 @@ TEST_P(StartupTest, EveryRowShowsZeroesAndNothingIsEvaluated)
     EXPECT_EQ(form->ZCb->ItemIndex(), 0);
     EXPECT_EQ(form->TrackBar1->Position(), 10);
     EXPECT_TRUE(form->N3001->isChecked());
-    EXPECT_EQ(S().SearchWindow, 300);
+    EXPECT_EQ(S().Table().SearchWindow, 300);
     EXPECT_FALSE(S().StartingUp);
-    EXPECT_EQ(S().CheckedCount, 0);
+    EXPECT_EQ(S().Table().CheckedCount, 0);
     EXPECT_EQ(S().DiagramScale, 1.0);
     EXPECT_EQ(S().BaseScale, 1.0);
     EXPECT_FALSE(form->Panel1->isVisible());
@@ -163,7 +163,7 @@ TEST_F(WindowTest, SearchWindowMenuIsOneRadioGroup)
     for (const Row& row : {Row{form->N0251, 2500}, Row{form->N2001, 200}, Row{form->N10001, 1000},
                            Row{form->N5001, 500}, Row{form->N3001, 300}}) {
         row.item->trigger();
-        EXPECT_EQ(S().SearchWindow, row.window);
+        EXPECT_EQ(S().Table().SearchWindow, row.window);
         for (QAction* other : {form->N2001, form->N3001, form->N5001, form->N10001, form->N0251})
             EXPECT_EQ(other->isChecked(), other == row.item);
     }

@@ -79,7 +79,7 @@ TEST_F(WindowRulesTest, SpinRepeatEndsWhenItsHandlerFails)
     EXPECT_EQ(ui.Messages.size(), 2) << ui.Messages.join("|").toStdString();
     // The mode switch left a recalculation pending; it fails at every click
     // before the fine step, so the length never moves.
-    EXPECT_EQ(S().LineLen[1], 0.0L);
+    EXPECT_EQ(S().Table().LineLen[1], 0.0L);
     QTest::mouseRelease(form->SpinButtons[1], Qt::LeftButton, Qt::NoModifier, QPoint(7, 3));
 
     // The program goes on: the button still clicks, once per click.
@@ -98,7 +98,7 @@ TEST_F(WindowRulesTest, TypedZ0StaysAsTypedAndTheListFollowsTheShownItem)
     }
     TypeRow(1, "1", "0", "50", "0");
     ClickOk();
-    EXPECT_EQ(S().LineZ0[1].Re, 10.0L);
+    EXPECT_EQ(S().Table().LineZ0[1].Re, 10.0L);
 
     // A box showing "50" steps to the next item down, and its list opens on
     // "50".

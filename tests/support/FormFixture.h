@@ -6,6 +6,7 @@
 #include "FakeUi.h"
 #include "numbers/NumberText.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -76,6 +77,14 @@ protected:
     Duna::TFormState& S() { return form->State(); }
     Platform::TEdit* Cell(int row, Duna::TRowColumn col) { return form->RowEdit(row, col); }
     QString Text(int row, Duna::TRowColumn col) { return form->RowEdit(row, col)->Text(); }
+
+    // Choosing a range in the tolerance box as the user does.
+    void ChooseTolerance(int item)
+    {
+        QComboBox* box = form->ZCb->Native();
+        box->setCurrentIndex(item);
+        emit box->activated(item);
+    }
 
     // Typing into a cell as the user does: select all, type.
     void Type(QWidget* w, const QString& text)

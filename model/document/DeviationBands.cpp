@@ -1,7 +1,4 @@
-#include "DisplayRules.h"
-
-#include "Controls.h"
-#include "numbers/NumberText.h"
+#include "document/DeviationBands.h"
 
 #include <cmath>
 #include <limits>
@@ -28,13 +25,12 @@ int32_t Deviation(double value, double reference)
 TBandColours BandColours(int32_t d, Platform::TColor currentBackground,
                          const std::array<Platform::TColor, 8>& devColors)
 {
-    using namespace Platform;
-    TBandColours c{currentBackground, clBlack};
+    TBandColours c{currentBackground, BandBlack};
     if (d > 20000)
-        c.Background = clWhite;
+        c.Background = BandWhite;
     if (d >= 0 && d <= 100) {
         c.Background = devColors[7];
-        c.Font = clWhite;
+        c.Font = BandWhite;
     } else if (d >= 101 && d <= 200) {
         c.Background = devColors[7];
     } else if (d >= 201 && d <= 500) {

@@ -1,12 +1,16 @@
 // The deviation bands of the number display, without widgets.
 #pragma once
 
-#include "Ui.h"
+#include "colours/Colour.h"
 
 #include <array>
 #include <cstdint>
 
 namespace Duna {
+
+// The colours a cell is cleared to.
+inline constexpr Platform::TColor BandWhite = 0xFFFFFF;
+inline constexpr Platform::TColor BandBlack = 0x000000;
 
 // Deviation in 1/1000 percent of a shown value from the evaluated row's
 // shown value, as the colouring uses it. A row that does not take part
