@@ -14,7 +14,9 @@
 #include <QJsonObject>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace Duna::Cli {
 
@@ -31,6 +33,13 @@ std::string TextLabel(const QJsonValue& label)
 QString CsvLabel(const QJsonValue& label)
 {
     return label.isString() ? label.toString() : QString::number(label.toInteger());
+}
+
+// The command's JSON object becomes the design's record; the cut list's
+// export texts are the window's own and shown as text.
+bool JsonRecord(const TOptions& o)
+{
+    return o.Format == TFormat::Json && !o.Has("export");
 }
 
 } // namespace
@@ -89,9 +98,20 @@ void TDesignBatch::RunOne(const std::string& origin, const QJsonValue& label,
             o.DesignOrigin = origin;
             o.Design = read();
             std::ostringstream out;
+            // JSON records take the command's object as it was built.
+            std::optional<TJsonCapture> json;
+            if (JsonRecord(o))
+                json.emplace();
             const int status = m_run(o, out);
             if (status == ExitNoSolution)
                 m_noSolution = true;
+            if (json) {
+                QJsonObject record = std::move(json->Object);
+                json.reset();
+                record.insert(QStringLiteral("design"), label);
+                m_out << QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString() << "\n";
+                return;
+            }
             Emit(o, label, out.str());
         },
         [&](const std::string& message) { Fail(origin, message); });
@@ -108,24 +128,28 @@ void TDesignBatch::Fail(const std::string& origin, const std::string& message)
 void TDesignBatch::Emit(const TOptions& o, const QJsonValue& label, const std::string& output)
 {
     // The cut list's export texts are the window's own: shown as text.
-    const bool exported = o.Has("export");
-    if (o.Format == TFormat::Json && !exported) {
-        QJsonObject record = QJsonDocument::fromJson(QByteArray::fromStdString(output)).object();
-        record.insert(QStringLiteral("design"), label);
-        m_out << QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString() << "\n";
-        return;
-    }
-    if (o.Format == TFormat::Csv && !exported) {
-        const QStringList lines = QString::fromStdString(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (lines.isEmpty())
-            return;
-        if (lines.first() != m_header) {
-            m_header = lines.first();
-            m_out << "design," << m_header.toStdString() << "\n";
+    if (o.Format == TFormat::Csv && !o.Has("export")) {
+        std::string design;
+        bool header = true;
+        for (size_t start = 0; start < output.size();) {
+            size_t end = output.find('\n', start);
+            if (end == std::string::npos)
+                end = output.size();
+            const std::string_view line(output.data() + start, end - start);
+            start = end + 1;
+            if (line.empty())
+                continue;
+            if (header) {
+                header = false;
+                if (line != m_header) {
+                    m_header = line;
+                    m_out << "design," << m_header << "\n";
+                }
+                design = CsvField(CsvLabel(label)).toStdString();
+                continue;
+            }
+            m_out << design << "," << line << "\n";
         }
-        const std::string design = CsvField(CsvLabel(label)).toStdString();
-        for (qsizetype i = 1; i < lines.size(); ++i)
-            m_out << design << "," << lines[i].toStdString() << "\n";
         return;
     }
     if (!m_first)

@@ -54,7 +54,7 @@ private:
     bool m_failed = false;
     bool m_noSolution = false;
     bool m_first = true;
-    QString m_header; // the last CSV header printed
+    std::string m_header; // the last CSV header printed
 };
 
 } // namespace Duna::Cli

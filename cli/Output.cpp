@@ -126,8 +126,19 @@ QJsonArray JsonRows(const TTable& table)
     return rows;
 }
 
+namespace {
+thread_local TJsonCapture* Capture = nullptr;
+} // namespace
+
+TJsonCapture::TJsonCapture() : m_outer(Capture) { Capture = this; }
+TJsonCapture::~TJsonCapture() { Capture = m_outer; }
+
 std::string JsonText(const QJsonObject& object)
 {
+    if (Capture) {
+        Capture->Object = object;
+        return {};
+    }
     return QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
 }
 

@@ -33,7 +33,8 @@ struct TBadField {
 // "rows[0]" for the first entry of rows.
 inline QString ListPath(const QString& path, const QString& name, int index)
 {
-    return (path.isEmpty() ? name : path + QLatin1Char('.') + name) + QStringLiteral("[%1]").arg(index);
+    return (path.isEmpty() ? name : path + QLatin1Char('.') + name) + QLatin1Char('[') + QString::number(index) +
+           QLatin1Char(']');
 }
 
 // The checks of one JSON object; the first failure is kept with its text.

@@ -35,7 +35,8 @@ bool ReadObjectList(const QJsonArray& list, const QString& section, const QStrin
                     Read read, QString& problem, TBadField& bad)
 {
     for (int i = 0; i < list.size(); ++i) {
-        const QString where = SectionWhere(section) + QStringLiteral(", %1 %2").arg(what).arg(i + 1);
+        const QString where =
+            SectionWhere(section) + QStringLiteral(", ") + what + QLatin1Char(' ') + QString::number(i + 1);
         const QString path = ListPath(section, listName, i);
         const QJsonValue value = list.at(i);
         if (!value.isObject()) {

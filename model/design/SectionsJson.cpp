@@ -15,7 +15,7 @@ const QString Self = QStringLiteral("self");
 const QString Mutual = QStringLiteral("mutual");
 
 // "1-2" for the pair of rows 1 and 2.
-QString PairKey(int i, int j) { return QStringLiteral("%1-%2").arg(i).arg(j); }
+QString PairKey(int i, int j) { return QString::number(i) + QLatin1Char('-') + QString::number(j); }
 
 template <class F>
 void ForEachPair(F f)
@@ -137,7 +137,7 @@ std::optional<Drive::TDriveSettings> DriveFromJson(const QJsonValue& value, QStr
     }
     Drive::TDriveSettings s;
     for (int r = 1; r <= RowCount; ++r)
-        if (!ReadImpedance(self.at(r - 1), SectionWhere(DriveSection) + QStringLiteral(", строка %1").arg(r),
+        if (!ReadImpedance(self.at(r - 1), SectionWhere(DriveSection) + QStringLiteral(", строка ") + QString::number(r),
                            ListPath(DriveSection, Self, r - 1), s.Self[r], problem, bad))
             return std::nullopt;
     const QString mutualPath = DriveSection + QLatin1Char('.') + Mutual;

@@ -117,11 +117,15 @@ std::string FormatFixed(int width, int decimals, long double value, char sep)
     if (width < 0)
         width = 0;
     // The largest extended value alone has 4933 integer digits, and the
-    // count of decimals is the caller's: size the text from a first pass.
+    // count of decimals is the caller's: a text too long for the small
+    // buffer is sized from the first pass and written again.
     const locale_t old = uselocale(CLocale());
-    const int len = std::snprintf(nullptr, 0, "%.*Lf", decimals, value);
+    char small[64];
+    const int len = std::snprintf(small, sizeof small, "%.*Lf", decimals, value);
     std::string s;
-    if (len > 0) {
+    if (len > 0 && static_cast<size_t>(len) < sizeof small) {
+        s.assign(small, static_cast<size_t>(len));
+    } else if (len > 0) {
         s.resize(static_cast<size_t>(len) + 1);
         std::snprintf(s.data(), s.size(), "%.*Lf", decimals, value);
         s.resize(static_cast<size_t>(len));
