@@ -65,15 +65,14 @@ bool ReadSection(const QJsonObject& object, int version, const TSection& section
 
 std::optional<TRowDesign> ReadRow(const QJsonValue& value, int r, QString& problem, TBadField& bad)
 {
-    const QString where = QStringLiteral("строка ") + QString::number(r);
-    const QString path = ListPath(QString(), QStringLiteral("rows"), r - 1);
+    const TPlace place{{}, u"rows", u"строка", r - 1, {}};
     if (!value.isObject()) {
-        problem = where + QStringLiteral(": должна быть объектом JSON");
-        bad = {path, QStringLiteral("must be a JSON object")};
+        problem = place.Where() + QStringLiteral(": должна быть объектом JSON");
+        bad = {place.Path(), QStringLiteral("must be a JSON object")};
         return std::nullopt;
     }
     const QJsonObject object = value.toObject();
-    TFieldReader f(object, where, path);
+    TFieldReader f(object, place);
     TRowDesign row;
     row.Magnitude = f.Text(QStringLiteral("magnitude"));
     row.Phase = f.Text(QStringLiteral("phase"));
@@ -159,7 +158,7 @@ TReadOutcome DesignFromJson(const QJsonObject& object)
         return Failure(TReadStatus::NotADesign, QStringLiteral("это не файл проекта ORVET-DUNA"));
     int version = 0;
     {
-        TFieldReader f(object, QString());
+        TFieldReader f(object);
         version = f.Integer(QStringLiteral("version"), 1, 1 << 30);
         if (f.Failed())
             return Failure(TReadStatus::BadField, f.Problem(), f.Bad());
@@ -171,7 +170,7 @@ TReadOutcome DesignFromJson(const QJsonObject& object)
                                .arg(FormatVersion));
     }
 
-    TFieldReader f(object, QString());
+    TFieldReader f(object);
     TDesign d;
     const QString separator = f.Text(QStringLiteral("separator"));
     if (!f.Failed()) {
