@@ -13,13 +13,17 @@
 
 #include "Options.h"
 
+#include <QByteArray>
 #include <QJsonValue>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace Duna::Cli {
 
@@ -41,9 +45,30 @@ public:
     int Status() const;
 
 private:
-    // read gives the design (throwing EUsage for a bad one).
-    void RunOne(const std::string& origin, const QJsonValue& label, const std::function<Design::TDesign()>& read);
-    void Emit(const TOptions& o, const QJsonValue& label, const std::string& output);
+    // What one design gave, kept until the designs before it are printed.
+    struct TResult {
+        std::string Output; // the command's output, or the JSON record's line
+        bool Record = false;
+        int Status = 0;
+        std::optional<std::string> Failure; // an input error's text
+        std::exception_ptr Fault;           // anything else, thrown again in its place
+    };
+    // One line of a designs list.
+    struct TLine {
+        qint64 Number;
+        QByteArray Json;
+    };
+
+    // read gives the design (throwing EUsage for a bad one). Touches no
+    // member but the options and the command: designs run at once on
+    // several threads.
+    TResult Compute(const std::string& origin, const QJsonValue& label,
+                    const std::function<Design::TDesign()>& read) const;
+    // Prints a design's result, in the order of the designs.
+    void Print(const std::string& origin, const QJsonValue& label, TResult& result);
+    // Runs the lines on the machine's cores and prints them in their order.
+    void RunLineChunk(const QString& source, const std::vector<TLine>& lines);
+    void Emit(const QJsonValue& label, const std::string& output);
     void Fail(const std::string& origin, const std::string& message);
 
     const TOptions& m_base;
@@ -54,7 +79,7 @@ private:
     bool m_failed = false;
     bool m_noSolution = false;
     bool m_first = true;
-    QString m_header; // the last CSV header printed
+    std::string m_header; // the last CSV header printed
 };
 
 } // namespace Duna::Cli

@@ -91,18 +91,49 @@ std::string TextTable(const TTable& table, char sep)
     return out;
 }
 
+// A CSV field as CsvField quotes it, for a text already in UTF-8.
+void AppendCsvField(std::string& line, const std::string& text)
+{
+    if (text.find_first_of(",\"\n\r") == std::string::npos) {
+        line += text;
+        return;
+    }
+    line += '"';
+    for (char c : text) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
 std::string CsvTable(const TTable& table, char sep)
 {
+    // Written straight into the one string: an analysis prints thousands
+    // of cells for every design of a batch.
     std::string out;
     QStringList header;
     for (const QString& c : table.Columns)
         header << CsvField(c);
     out += header.join(QLatin1Char(',')).toStdString() + "\n";
     for (const auto& row : table.Rows) {
-        QStringList line;
-        for (const TCell& cell : row)
-            line << CsvField(CellText(cell, sep, QString()));
-        out += line.join(QLatin1Char(',')).toStdString() + "\n";
+        bool first = true;
+        for (const TCell& cell : row) {
+            if (!first)
+                out += ',';
+            first = false;
+            if (const auto* s = std::get_if<QString>(&cell)) {
+                AppendCsvField(out, s->toStdString());
+            } else if (const auto* i = std::get_if<int>(&cell)) {
+                out += std::to_string(*i);
+            } else {
+                const double v = *Figure(cell);
+                const auto* f = std::get_if<TFixed>(&cell);
+                if (std::isfinite(v))
+                    AppendCsvField(out, Platform::FormatFixed(1, f ? f->Decimals : 6, v, sep));
+            }
+        }
+        out += '\n';
     }
     return out;
 }
@@ -133,8 +164,19 @@ QJsonArray JsonRows(const TTable& table)
     return rows;
 }
 
+namespace {
+thread_local TJsonCapture* Capture = nullptr;
+} // namespace
+
+TJsonCapture::TJsonCapture() : m_outer(Capture) { Capture = this; }
+TJsonCapture::~TJsonCapture() { Capture = m_outer; }
+
 std::string JsonText(const QJsonObject& object)
 {
+    if (Capture) {
+        Capture->Object = object;
+        return {};
+    }
     return QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
 }
 

@@ -45,6 +45,21 @@ QJsonArray JsonRows(const TTable& table);
 QJsonObject JsonObject(const TTable& table, size_t row, qsizetype first = 0, qsizetype end = -1);
 std::string JsonText(const QJsonObject& object);
 
+// While one is alive, JsonText hands its object here and prints nothing: a
+// run of many designs names each design in the object as the command built
+// it, instead of reading the printed text back.
+class TJsonCapture {
+public:
+    TJsonCapture();
+    ~TJsonCapture();
+    TJsonCapture(const TJsonCapture&) = delete;
+    TJsonCapture& operator=(const TJsonCapture&) = delete;
+    QJsonObject Object;
+
+private:
+    TJsonCapture* m_outer;
+};
+
 // A number's text in text and CSV output: decimals digits after sep.
 QString NumberText(double value, int decimals, char sep);
 

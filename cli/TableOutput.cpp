@@ -52,41 +52,41 @@ std::string Text(const Session::TTableView& view, char sep, const std::optional<
     return out + "\n" + TextTable(parallel, sep);
 }
 
+// A CSV field as CsvTable writes it, straight into the line.
+void AppendField(std::string& line, const QString& text)
+{
+    line += ',';
+    line += CsvField(text).toStdString();
+}
+
+// Written line by line, without a TTable between: a batch prints the table
+// of every one of its designs.
 std::string Csv(const Session::TTableView& view, char sep, const std::optional<QString>& tolerance)
 {
-    TTable t;
-    t.Columns = {RowKey,
-                 QStringLiteral("E"),
-                 QStringLiteral("jE"),
-                 QStringLiteral("E_mag"),
-                 QStringLiteral("E_deg"),
-                 QStringLiteral("SWR"),
-                 QStringLiteral("Rtr"),
-                 QStringLiteral("Xtr"),
-                 QStringLiteral("L_deg"),
-                 QStringLiteral("L_wl"),
-                 QStringLiteral("R_par"),
-                 QStringLiteral("X_par")};
-    if (tolerance)
-        t.Columns << QStringLiteral("tolerance");
+    std::string out = "row,E,jE,E_mag,E_deg,SWR,Rtr,Xtr,L_deg,L_wl,R_par,X_par";
+    out += tolerance ? ",tolerance\n" : "\n";
+    const QString parallelR = MachineNumber(view.Parallel.R, sep);
+    const QString parallelX = MachineNumber(view.Parallel.X, sep);
     for (int r = 1; r <= RowCount; ++r) {
         if (!view.Rows[r].Checked)
             continue;
         const Eval::TRowTexts& x = view.Rows[r].Texts;
+        out += std::to_string(r);
+        AppendField(out, MachineNumber(x.E, sep));
+        AppendField(out, MachineNumber(x.JE, sep));
         // The hint is the magnitude and the angle two blanks apart.
         const QStringList hint = x.EHint.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        std::vector<TCell> cells = {r, MachineNumber(x.E, sep), MachineNumber(x.JE, sep)};
         for (int i = 0; i < 2; ++i)
-            cells.push_back(i < hint.size() ? MachineNumber(hint[i], sep) : QString());
+            AppendField(out, i < hint.size() ? MachineNumber(hint[i], sep) : QString());
         for (const QString* text : {&x.SWR, &x.Rtr, &x.Xtr, &x.LengthDegrees, &x.LengthWavelengths})
-            cells.push_back(MachineNumber(*text, sep));
-        cells.push_back(MachineNumber(view.Parallel.R, sep));
-        cells.push_back(MachineNumber(view.Parallel.X, sep));
+            AppendField(out, MachineNumber(*text, sep));
+        AppendField(out, parallelR);
+        AppendField(out, parallelX);
         if (tolerance)
-            cells.push_back(MachineNumber(*tolerance, sep));
-        t.Rows.push_back(cells);
+            AppendField(out, MachineNumber(*tolerance, sep));
+        out += '\n';
     }
-    return CsvTable(t, sep);
+    return out;
 }
 
 std::string Json(const Session::TTableView& view, char sep, const std::optional<QString>& tolerance)
@@ -135,9 +135,12 @@ QString MachineNumber(const QString& text, char sep)
     QString t = text.trimmed();
     if (t.endsWith(QLatin1Char('%')))
         t.chop(1);
-    for (QChar& c : t)
-        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
-            c = QLatin1Char(sep);
+    // Most texts carry sep already: changed, and so copied, only when not.
+    const QChar other = QLatin1Char(sep == ',' ? '.' : ',');
+    if (t.contains(other) || (sep != ',' && sep != '.'))
+        for (QChar& c : t)
+            if (c == QLatin1Char(',') || c == QLatin1Char('.'))
+                c = QLatin1Char(sep);
     return t;
 }
 

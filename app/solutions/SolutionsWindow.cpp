@@ -169,7 +169,7 @@ bool TSolutionsWindow::SameInputs(const std::vector<int>& rows) const
         return false;
     const TFormState& s = m_form->State();
     for (std::size_t n = 0; n < rows.size(); ++n)
-        if (!SameProfile(*m_profiles[n], s.Table().Profile[rows[n]]))
+        if (!SameProfile(*m_profiles[n], s.Table().ProfileOf(rows[n])))
             return false;
     return true;
 }
@@ -203,7 +203,7 @@ void TSolutionsWindow::Refresh()
         std::vector<const TProfileRow*> profiles;
         m_profiles.clear();
         for (const int r : rows) {
-            m_profiles.push_back(std::make_unique<TProfileRow>(s.Table().Profile[r]));
+            m_profiles.push_back(std::make_unique<TProfileRow>(s.Table().ProfileOf(r)));
             profiles.push_back(m_profiles.back().get());
         }
         m_rows = rows;

@@ -47,13 +47,23 @@ bool Z0Differs(long double rowZ0, const TCable& cable)
 
 std::optional<int> FindCable(const QString& name)
 {
+    // Each cable answers to its name, the name without its remark in
+    // brackets, and its label; worked out once, as every design file
+    // read looks up four cables.
+    struct TNames {
+        QString Full, Short, Label;
+    };
+    static const std::vector<TNames> names = [] {
+        std::vector<TNames> all;
+        for (const TCable& cable : Cables())
+            all.push_back({cable.Name, cable.Name.section(QStringLiteral(" ("), 0, 0), CableLabel(cable)});
+        return all;
+    }();
     const QString wanted = name.trimmed();
-    const auto& list = Cables();
-    for (int i = 0; i < int(list.size()); ++i) {
-        const QString& full = list[size_t(i)].Name;
-        const QString shortName = full.section(QStringLiteral(" ("), 0, 0);
-        if (wanted.compare(full, Qt::CaseInsensitive) == 0 || wanted.compare(shortName, Qt::CaseInsensitive) == 0 ||
-            wanted.compare(CableLabel(list[size_t(i)]), Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < int(names.size()); ++i) {
+        const TNames& n = names[size_t(i)];
+        if (wanted.compare(n.Full, Qt::CaseInsensitive) == 0 || wanted.compare(n.Short, Qt::CaseInsensitive) == 0 ||
+            wanted.compare(n.Label, Qt::CaseInsensitive) == 0)
             return i;
     }
     return std::nullopt;

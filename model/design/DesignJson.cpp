@@ -13,7 +13,6 @@
 #include <QJsonParseError>
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 
 namespace Duna::Design {
@@ -34,55 +33,46 @@ TReadOutcome Failure(TReadStatus status, const QString& problem, const TBadField
     return out;
 }
 
-// The separator an older file records, for the defaults of a new section;
-// a bad one is refused later with the other fields.
-char RecordedSeparator(const QJsonObject& object)
-{
-    return object.value(QStringLiteral("separator")).toString() == QStringLiteral(",") ? ',' : '.';
-}
+// The version that added each section. A file older than a section gets
+// its defaults, what the window shows when it was never opened: version 2
+// added the cut-list window's inputs, version 3 the element impedance
+// window's texts, version 4 the notes on measured values, the array's
+// layout (none) and the feed-system analysis's settings.
+constexpr int CutListSince = 2;
+constexpr int DriveSince = 3;
+constexpr int NotesLayoutFeedSystemSince = 4;
+static_assert(NotesLayoutFeedSystemSince == FormatVersion, "a newer version names the section it added");
 
-// Version 2 added the cut-list window's inputs.
-QJsonObject AddCutList(QJsonObject o)
-{
-    o.insert(CutListSection, CutListToJson(CutList::DefaultSettings(RecordedSeparator(o))));
-    return o;
-}
+struct TSection {
+    const QString& Name;
+    int Since;
+};
 
-// Version 3 added the element impedance window's texts.
-QJsonObject AddDrive(QJsonObject o)
+// Reads the section into to when the file's version has it; an older file
+// keeps to's default.
+template <typename T, typename TReader>
+bool ReadSection(const QJsonObject& object, int version, const TSection& section, TReader read, T& to,
+                 QString& problem, TBadField& bad)
 {
-    o.insert(DriveSection, DriveToJson(Drive::TDriveSettings{}));
-    return o;
+    if (version < section.Since)
+        return true;
+    const auto value = read(object.value(section.Name), problem, bad);
+    if (!value)
+        return false;
+    to = *value;
+    return true;
 }
-
-// Version 4 added the notes on measured values, the array's layout (none)
-// and the feed-system analysis's settings.
-QJsonObject AddMeasurementsGeometryFeedSystem(QJsonObject o)
-{
-    o.insert(MeasurementsSection, MeasurementsToJson(TMeasurementNotes{}));
-    o.insert(GeometrySection, GeometryToJson(TGeometrySettings{}));
-    o.insert(FeedSystemSection, FeedSystemToJson(TFeedSystemSettings{}));
-    return o;
-}
-
-// Migrations[v - 1] brings a version-v object to version v + 1, filling in
-// the section version v + 1 added with its defaults: what the window shows
-// when it was never opened.
-using TMigration = QJsonObject (*)(QJsonObject);
-constexpr TMigration Migrations[] = {&AddCutList, &AddDrive, &AddMeasurementsGeometryFeedSystem};
-static_assert(std::size(Migrations) == FormatVersion - 1, "one migration per older version");
 
 std::optional<TRowDesign> ReadRow(const QJsonValue& value, int r, QString& problem, TBadField& bad)
 {
-    const QString where = QStringLiteral("строка %1").arg(r);
-    const QString path = ListPath(QString(), QStringLiteral("rows"), r - 1);
+    const TPlace place{{}, u"rows", u"строка", r - 1, {}};
     if (!value.isObject()) {
-        problem = where + QStringLiteral(": должна быть объектом JSON");
-        bad = {path, QStringLiteral("must be a JSON object")};
+        problem = place.Where() + QStringLiteral(": должна быть объектом JSON");
+        bad = {place.Path(), QStringLiteral("must be a JSON object")};
         return std::nullopt;
     }
     const QJsonObject object = value.toObject();
-    TFieldReader f(object, where, path);
+    TFieldReader f(object, place);
     TRowDesign row;
     row.Magnitude = f.Text(QStringLiteral("magnitude"));
     row.Phase = f.Text(QStringLiteral("phase"));
@@ -162,14 +152,14 @@ QByteArray DesignToBytes(const TDesign& design, bool indented)
     return QJsonDocument(DesignToJson(design)).toJson(indented ? QJsonDocument::Indented : QJsonDocument::Compact);
 }
 
-TReadOutcome DesignFromJson(const QJsonObject& original)
+TReadOutcome DesignFromJson(const QJsonObject& object)
 {
-    if (original.value(QStringLiteral("format")).toString() != FormatName)
+    if (object.value(QStringLiteral("format")).toString() != FormatName)
         return Failure(TReadStatus::NotADesign, QStringLiteral("это не файл проекта ORVET-DUNA"));
-    QJsonObject object = original;
+    int version = 0;
     {
-        TFieldReader f(object, QString());
-        const int version = f.Integer(QStringLiteral("version"), 1, 1 << 30);
+        TFieldReader f(object);
+        version = f.Integer(QStringLiteral("version"), 1, 1 << 30);
         if (f.Failed())
             return Failure(TReadStatus::BadField, f.Problem(), f.Bad());
         if (version > FormatVersion)
@@ -178,11 +168,9 @@ TReadOutcome DesignFromJson(const QJsonObject& original)
                                           "эта программа читает версии до %2)")
                                .arg(version)
                                .arg(FormatVersion));
-        for (int v = version; v < FormatVersion; ++v)
-            object = Migrations[v - 1](object);
     }
 
-    TFieldReader f(object, QString());
+    TFieldReader f(object);
     TDesign d;
     const QString separator = f.Text(QStringLiteral("separator"));
     if (!f.Failed()) {
@@ -221,30 +209,28 @@ TReadOutcome DesignFromJson(const QJsonObject& original)
             return Failure(TReadStatus::BadField, problem, bad);
         d.Rows[r] = *row;
     }
-    for (const QString& section : {CutListSection, DriveSection, MeasurementsSection, GeometrySection, FeedSystemSection})
-        if (!object.contains(section))
-            return Failure(TReadStatus::BadField, QStringLiteral("нет поля ") + Quoted(section),
-                           {section, QStringLiteral("is missing")});
-    const auto cutList = CutListFromJson(object.value(CutListSection), problem, bad);
-    if (!cutList)
+    const TSection cutListSection{CutListSection, CutListSince};
+    const TSection driveSection{DriveSection, DriveSince};
+    const TSection measurementsSection{MeasurementsSection, NotesLayoutFeedSystemSince};
+    const TSection geometrySection{GeometrySection, NotesLayoutFeedSystemSince};
+    const TSection feedSystemSection{FeedSystemSection, NotesLayoutFeedSystemSince};
+    // Every section the file's version has is there before any is read.
+    for (const TSection* section :
+         {&cutListSection, &driveSection, &measurementsSection, &geometrySection, &feedSystemSection})
+        if (version >= section->Since && !object.contains(section->Name))
+            return Failure(TReadStatus::BadField, QStringLiteral("нет поля ") + Quoted(section->Name),
+                           {section->Name, QStringLiteral("is missing")});
+    // A section an older file lacks keeps the design's default; the cut
+    // list's texts under the file's separator.
+    d.CutListSettings = CutList::DefaultSettings(d.Separator);
+    const bool sectionsRead =
+        ReadSection(object, version, cutListSection, CutListFromJson, d.CutListSettings, problem, bad) &&
+        ReadSection(object, version, driveSection, DriveFromJson, d.DriveSettings, problem, bad) &&
+        ReadSection(object, version, measurementsSection, MeasurementsFromJson, d.Measurements, problem, bad) &&
+        ReadSection(object, version, geometrySection, GeometryFromJson, d.Geometry, problem, bad) &&
+        ReadSection(object, version, feedSystemSection, FeedSystemFromJson, d.FeedSystem, problem, bad);
+    if (!sectionsRead)
         return Failure(TReadStatus::BadField, problem, bad);
-    d.CutListSettings = *cutList;
-    const auto drive = DriveFromJson(object.value(DriveSection), problem, bad);
-    if (!drive)
-        return Failure(TReadStatus::BadField, problem, bad);
-    d.DriveSettings = *drive;
-    const auto measurements = MeasurementsFromJson(object.value(MeasurementsSection), problem, bad);
-    if (!measurements)
-        return Failure(TReadStatus::BadField, problem, bad);
-    d.Measurements = *measurements;
-    const auto geometry = GeometryFromJson(object.value(GeometrySection), problem, bad);
-    if (!geometry)
-        return Failure(TReadStatus::BadField, problem, bad);
-    d.Geometry = *geometry;
-    const auto feedSystem = FeedSystemFromJson(object.value(FeedSystemSection), problem, bad);
-    if (!feedSystem)
-        return Failure(TReadStatus::BadField, problem, bad);
-    d.FeedSystem = *feedSystem;
     TReadOutcome out;
     out.Design = d;
     return out;

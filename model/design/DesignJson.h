@@ -14,10 +14,10 @@
 namespace Duna::Design {
 
 inline const QString FormatName = QStringLiteral("orvet-duna-design");
-// Each newer version adds sections; a migration per version fills them in
-// with their defaults for an older file (see DesignJson.cpp). Version 2
-// added the cut list ("cutList"), version 3 the element impedances
-// ("drive").
+// Each newer version adds sections; reading an older file gives the design
+// those sections' defaults (see DesignJson.cpp). Version 2 added the cut
+// list ("cutList"), version 3 the element impedances ("drive"), version 4
+// the notes on measured values, the layout and the feed-system settings.
 inline constexpr int FormatVersion = 4;
 
 enum class TReadStatus {

@@ -36,7 +36,7 @@ std::optional<TFeedSystemSettings> FeedSystemFromJson(const QJsonValue& value, Q
     QJsonObject object;
     if (!SectionObject(value, FeedSystemSection, object, problem, bad))
         return std::nullopt;
-    TFieldReader f(object, SectionWhere(FeedSystemSection), FeedSystemSection);
+    TFieldReader f(object, TPlace{FeedSystemSection});
     TFeedSystemSettings s;
     s.SweepFrom = f.Text(QStringLiteral("sweepFrom"));
     s.SweepTo = f.Text(QStringLiteral("sweepTo"));

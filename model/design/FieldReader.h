@@ -30,28 +30,66 @@ struct TBadField {
     QString Rule;
 };
 
-// "rows[0]" for the first entry of rows.
-inline QString ListPath(const QString& path, const QString& name, int index)
-{
-    return (path.isEmpty() ? name : path + QLatin1Char('.') + name) + QStringLiteral("[%1]").arg(index);
-}
+// Where an object sits in a design file. Its names are made only when a
+// check fails: a good file, read a thousand times in a batch, builds none.
+struct TPlace {
+    QStringView Section = {}; // "cutList"; empty at the top of the file
+    QStringView List = {};    // the list ("rows") or object ("mutual") in it
+    QStringView Entry = {};   // an entry of the list in Russian: "строка"
+    int Index = -1;           // the entry's index, from 0
+    QStringView Key = {};     // or its key in an object: "1-2"
+
+    // In Russian: "раздел «cutList», строка 2"; empty at the top.
+    QString Where() const
+    {
+        QString where;
+        if (!Section.isEmpty())
+            where = QStringLiteral("раздел ") + Quoted(Section.toString());
+        if (Entry.isEmpty() && List.isEmpty())
+            return where;
+        if (!where.isEmpty())
+            where += QStringLiteral(", ");
+        if (Entry.isEmpty())
+            return where + QStringLiteral("поле ") + Quoted(List.toString());
+        where += Entry;
+        where += QLatin1Char(' ');
+        return where + (Key.isEmpty() ? QString::number(Index + 1) : Key.toString());
+    }
+
+    // In the JSON: "cutList.rows[1]", "drive.mutual.1-2"; empty at the top.
+    QString Path() const
+    {
+        QString path = Section.toString();
+        if (!List.isEmpty()) {
+            if (!path.isEmpty())
+                path += QLatin1Char('.');
+            path += List;
+        }
+        if (!Key.isEmpty()) {
+            path += QLatin1Char('.');
+            path += Key;
+        } else if (Index >= 0) {
+            path += QLatin1Char('[') + QString::number(Index) + QLatin1Char(']');
+        }
+        return path;
+    }
+};
 
 // The checks of one JSON object; the first failure is kept with its text.
 class TFieldReader {
 public:
-    // where names the object in Russian ("строка 2"), path in the JSON
-    // ("rows[1]"; empty at the top).
-    TFieldReader(const QJsonObject& object, QString where, QString path = QString())
-        : m_object(object), m_where(std::move(where)), m_path(std::move(path))
-    {
-    }
+    explicit TFieldReader(const QJsonObject& object, const TPlace& place = {}) : m_object(object), m_place(place) {}
 
     bool Failed() const { return !m_problem.isEmpty(); }
     const QString& Problem() const { return m_problem; }
     const TBadField& Bad() const { return m_bad; }
 
     // The path of a field of this object.
-    QString PathOf(const QString& name) const { return m_path.isEmpty() ? name : m_path + QLatin1Char('.') + name; }
+    QString PathOf(const QString& name) const
+    {
+        const QString path = m_place.Path();
+        return path.isEmpty() ? name : path + QLatin1Char('.') + name;
+    }
 
     std::optional<QJsonValue> Field(const QString& name)
     {
@@ -128,13 +166,14 @@ public:
         if (Failed())
             return 0;
         int i = 0;
-        QStringList quoted;
         for (const char* w : words) {
             if (t == QLatin1String(w))
                 return i;
-            quoted << QStringLiteral("\"%1\"").arg(QLatin1String(w));
             ++i;
         }
+        QStringList quoted;
+        for (const char* w : words)
+            quoted << QStringLiteral("\"%1\"").arg(QLatin1String(w));
         Fail(QStringLiteral("поле ") + Quoted(name) + QStringLiteral(" должно быть одним из: ") +
                  quoted.join(QStringLiteral(", ")),
              name, QStringLiteral("must be one of ") + quoted.join(QStringLiteral(", ")));
@@ -175,14 +214,14 @@ public:
     {
         if (Failed())
             return;
-        m_problem = m_where.isEmpty() ? what : m_where + QStringLiteral(": ") + what;
+        const QString where = m_place.Where();
+        m_problem = where.isEmpty() ? what : where + QStringLiteral(": ") + what;
         m_bad = {PathOf(name), rule};
     }
 
 private:
     const QJsonObject& m_object;
-    QString m_where;
-    QString m_path;
+    TPlace m_place;
     QString m_problem;
     TBadField m_bad;
 };

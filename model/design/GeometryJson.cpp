@@ -40,7 +40,7 @@ std::optional<TGeometrySettings> GeometryFromJson(const QJsonValue& value, QStri
     QJsonObject object;
     if (!SectionObject(value, GeometrySection, object, problem, bad))
         return std::nullopt;
-    TFieldReader f(object, SectionWhere(GeometrySection), GeometrySection);
+    TFieldReader f(object, TPlace{GeometrySection});
     TGeometrySettings g;
     g.Present = f.Boolean(QStringLiteral("present"));
     g.Dipoles = f.Choice(QStringLiteral("kind"), {"monopole", "dipole"}) == 1;

@@ -70,7 +70,7 @@ std::optional<TMeasurementNotes> MeasurementsFromJson(const QJsonValue& value, Q
     QJsonObject object;
     if (!SectionObject(value, MeasurementsSection, object, problem, bad))
         return std::nullopt;
-    TFieldReader f(object, SectionWhere(MeasurementsSection), MeasurementsSection);
+    TFieldReader f(object, TPlace{MeasurementsSection});
     const QJsonArray rows = f.List(Rows, RowCount, QStringLiteral("строк"));
     const QJsonArray self = f.List(Self, RowCount, QStringLiteral("строк"));
     const QJsonArray mutual = f.List(Mutual, Drive::PairCount, QStringLiteral("пар"));

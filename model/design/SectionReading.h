@@ -12,8 +12,6 @@
 
 namespace Duna::Design {
 
-inline QString SectionWhere(const QString& name) { return QStringLiteral("раздел ") + Quoted(name); }
-
 // The section's object, or false with problem and bad set.
 inline bool SectionObject(const QJsonValue& value, const QString& name, QJsonObject& out, QString& problem,
                           TBadField& bad)
@@ -35,16 +33,15 @@ bool ReadObjectList(const QJsonArray& list, const QString& section, const QStrin
                     Read read, QString& problem, TBadField& bad)
 {
     for (int i = 0; i < list.size(); ++i) {
-        const QString where = SectionWhere(section) + QStringLiteral(", %1 %2").arg(what).arg(i + 1);
-        const QString path = ListPath(section, listName, i);
+        const TPlace place{section, listName, what, i, {}};
         const QJsonValue value = list.at(i);
         if (!value.isObject()) {
-            problem = where + QStringLiteral(": должна быть объектом JSON");
-            bad = {path, QStringLiteral("must be a JSON object")};
+            problem = place.Where() + QStringLiteral(": должна быть объектом JSON");
+            bad = {place.Path(), QStringLiteral("must be a JSON object")};
             return false;
         }
         const QJsonObject object = value.toObject();
-        TFieldReader f(object, where, path);
+        TFieldReader f(object, place);
         read(f, i);
         if (f.Failed()) {
             problem = f.Problem();

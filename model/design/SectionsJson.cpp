@@ -15,7 +15,7 @@ const QString Self = QStringLiteral("self");
 const QString Mutual = QStringLiteral("mutual");
 
 // "1-2" for the pair of rows 1 and 2.
-QString PairKey(int i, int j) { return QStringLiteral("%1-%2").arg(i).arg(j); }
+QString PairKey(int i, int j) { return QString::number(i) + QLatin1Char('-') + QString::number(j); }
 
 template <class F>
 void ForEachPair(F f)
@@ -33,22 +33,20 @@ QJsonObject ImpedanceToJson(const Drive::TImpedanceTexts& z)
     return o;
 }
 
-// An R and X object; where names it in a problem, path in the JSON.
-bool ReadImpedance(const QJsonValue& value, const QString& where, const QString& path, Drive::TImpedanceTexts& z,
-                   QString& problem, TBadField& bad)
+// An R and X object at place.
+bool ReadImpedance(const QJsonValue& value, const TPlace& place, Drive::TImpedanceTexts& z, QString& problem,
+                   TBadField& bad)
 {
     if (!value.isObject()) {
-        problem = where + QStringLiteral(": должна быть объектом JSON");
-        bad = {path, QStringLiteral("must be a JSON object")};
+        problem = place.Where() + QStringLiteral(": должна быть объектом JSON");
+        bad = {place.Path(), QStringLiteral("must be a JSON object")};
         return false;
     }
     const QJsonObject object = value.toObject();
-    TFieldReader f(object, where, path);
+    TFieldReader f(object, place);
     z.R = f.Text(QStringLiteral("r"));
     z.X = f.Text(QStringLiteral("x"));
-    problem = f.Problem();
-    bad = f.Bad();
-    return !f.Failed();
+    return Succeeded(f, problem, bad);
 }
 
 } // namespace
@@ -79,7 +77,7 @@ std::optional<CutList::TCutListSettings> CutListFromJson(const QJsonValue& value
     QJsonObject object;
     if (!SectionObject(value, CutListSection, object, problem, bad))
         return std::nullopt;
-    TFieldReader f(object, SectionWhere(CutListSection), CutListSection);
+    TFieldReader f(object, TPlace{CutListSection});
     CutList::TCutListSettings s;
     s.Frequency = f.Text(QStringLiteral("frequency"));
     s.Allowance = f.Text(QStringLiteral("allowance"));
@@ -127,7 +125,7 @@ std::optional<Drive::TDriveSettings> DriveFromJson(const QJsonValue& value, QStr
     QJsonObject object;
     if (!SectionObject(value, DriveSection, object, problem, bad))
         return std::nullopt;
-    TFieldReader f(object, SectionWhere(DriveSection), DriveSection);
+    TFieldReader f(object, TPlace{DriveSection});
     const QJsonArray self = f.List(Self, RowCount, QStringLiteral("строк"));
     const QJsonObject mutual = f.Object(Mutual);
     if (f.Failed()) {
@@ -137,24 +135,22 @@ std::optional<Drive::TDriveSettings> DriveFromJson(const QJsonValue& value, QStr
     }
     Drive::TDriveSettings s;
     for (int r = 1; r <= RowCount; ++r)
-        if (!ReadImpedance(self.at(r - 1), SectionWhere(DriveSection) + QStringLiteral(", строка %1").arg(r),
-                           ListPath(DriveSection, Self, r - 1), s.Self[r], problem, bad))
+        if (!ReadImpedance(self.at(r - 1), TPlace{DriveSection, Self, u"строка", r - 1, {}}, s.Self[r], problem, bad))
             return std::nullopt;
-    const QString mutualPath = DriveSection + QLatin1Char('.') + Mutual;
-    TFieldReader pairs(mutual, SectionWhere(DriveSection) + QStringLiteral(", поле ") + Quoted(Mutual), mutualPath);
+    TFieldReader pairs(mutual, TPlace{DriveSection, Mutual});
     bool ok = true;
     ForEachPair([&](int i, int j) {
         if (!ok)
             return;
-        const auto v = pairs.Field(PairKey(i, j));
+        const QString key = PairKey(i, j);
+        const auto v = pairs.Field(key);
         if (!v) {
             problem = pairs.Problem();
             bad = pairs.Bad();
             ok = false;
             return;
         }
-        ok = ReadImpedance(*v, SectionWhere(DriveSection) + QStringLiteral(", пара ") + PairKey(i, j),
-                           pairs.PathOf(PairKey(i, j)), s.MutualOf(i, j), problem, bad);
+        ok = ReadImpedance(*v, TPlace{DriveSection, Mutual, u"пара", -1, key}, s.MutualOf(i, j), problem, bad);
     });
     if (!ok)
         return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,39 @@ locale_t CLocale()
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "%.*Lf" in the C locale. The largest extended value alone has 4933
+// integer digits, and the count of decimals is the caller's: a text too
+// long for the small buffer is sized from the first pass and written again.
+std::string PrintedFixed(int decimals, long double value)
+{
+    const locale_t old = uselocale(CLocale());
+    char small[64];
+    const int len = std::snprintf(small, sizeof small, "%.*Lf", decimals, value);
+    std::string s;
+    if (len > 0 && static_cast<size_t>(len) < sizeof small) {
+        s.assign(small, static_cast<size_t>(len));
+    } else if (len > 0) {
+        s.resize(static_cast<size_t>(len) + 1);
+        std::snprintf(s.data(), s.size(), "%.*Lf", decimals, value);
+        s.resize(static_cast<size_t>(len));
+    }
+    uselocale(old);
+    return s;
+}
+
+// The same text, many times quicker, for a value that is a double (the
+// analysis's figures): the same exact expansion rounded half to even.
+// Empty for any other value or a text longer than a line.
+std::string QuickFixed(int decimals, long double value)
+{
+    const double exact = static_cast<double>(value);
+    if (!std::isfinite(exact) || static_cast<long double>(exact) != value)
+        return {};
+    char small[64];
+    const auto [end, error] = std::to_chars(small, small + sizeof small, exact, std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string(small, end) : std::string();
+}
 
 } // namespace
 
@@ -127,17 +161,9 @@ std::string FormatFixed(int width, int decimals, long double value, char sep)
         decimals = 0;
     if (width < 0)
         width = 0;
-    // The largest extended value alone has 4933 integer digits, and the
-    // count of decimals is the caller's: size the text from a first pass.
-    const locale_t old = uselocale(CLocale());
-    const int len = std::snprintf(nullptr, 0, "%.*Lf", decimals, value);
-    std::string s;
-    if (len > 0) {
-        s.resize(static_cast<size_t>(len) + 1);
-        std::snprintf(s.data(), s.size(), "%.*Lf", decimals, value);
-        s.resize(static_cast<size_t>(len));
-    }
-    uselocale(old);
+    std::string s = QuickFixed(decimals, value);
+    if (s.empty())
+        s = PrintedFixed(decimals, value);
     if (!s.empty() && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos)
         s.erase(0, 1); // "-0.00" reads as zero to the user
     for (char& c : s)

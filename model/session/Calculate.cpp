@@ -30,6 +30,17 @@ void ICalculateSteps::SliderMoved(TSession& s, int r)
     s.LineLen[r] = Eval::LengthForPosition(s.Slider[r], s.LenMin[r], s.LenStep[r]);
 }
 
+namespace {
+
+void ClearLoci(TSession& s)
+{
+    for (int r = 1; r <= RowCount; ++r)
+        for (TComplex& p : s.Loci[r])
+            p = ComplexMake(0, 0, 0, 0);
+}
+
+} // namespace
+
 QString ElementCurrentHint(const TFeedRow& row)
 {
     const TComplex I = XMat::PhaseDiffDeg(row.Drive, row.Load);
@@ -40,9 +51,10 @@ bool Calculate(TSession& s, const std::array<Eval::TRowInputTexts, RowCount + 1>
                bool fromButton, ICalculateSteps& steps)
 {
     steps.Recount(s);
-    for (int r = 1; r <= RowCount; ++r)
-        for (TComplex& p : s.Loci[r])
-            p = ComplexMake(0, 0, 0, 0);
+    const bool loci = steps.LociWanted();
+    if (loci)
+        ClearLoci(s);
+    s.LociBuilt = loci;
     for (int r = 1; r <= RowCount; ++r) {
         try {
             Eval::ReadRowInputs(inputs[r], sep, s.FeedRows[r], s.LineZ0[r]);
@@ -69,10 +81,11 @@ bool Calculate(TSession& s, const std::array<Eval::TRowInputTexts, RowCount + 1>
         }
         if (activeCount == 0)
             return false; // row 1 is not active: no locus, scale or reset
-        if (s.Active(r))
+        if (loci && s.Active(r))
             Eval::ComputeLocus(s.FeedRows[r], s.LineZ0[r], s.CurrentMode, s.Loci[r], s.MaxRe, s.MaxIm);
     }
-    steps.LociComputed();
+    if (loci)
+        steps.LociComputed();
 
     if (!fromButton)
         return true;
@@ -96,8 +109,26 @@ bool Calculate(TSession& s, const std::array<Eval::TRowInputTexts, RowCount + 1>
     return true;
 }
 
+void BuildLoci(TSession& s)
+{
+    if (s.LociBuilt)
+        return;
+    ClearLoci(s);
+    s.MaxRe = 0;
+    s.MaxIm = 0;
+    s.LociBuilt = true;
+    // Calculate computes no locus while row 1 is not active.
+    if (!s.Active(1))
+        return;
+    for (int r = 1; r <= RowCount; ++r)
+        if (s.Active(r))
+            Eval::ComputeLocus(s.FeedRows[r], s.LineZ0[r], s.CurrentMode, s.Loci[r], s.MaxRe, s.MaxIm);
+}
+
 void BuildProfiles(TSession& s)
 {
+    if (s.Profile.empty())
+        s.Profile.resize(RowCount + 1);
     for (int r = 1; r <= RowCount; ++r)
         Search::BuildProfileRow(s.FeedRows[r], s.LineZ0[r], s.CurrentMode, s.Profile[r]);
     s.ProfileStale = false;

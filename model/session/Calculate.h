@@ -34,6 +34,9 @@ public:
     // mode, none in current mode.
     virtual void MagnitudeHint(int r, const std::optional<QString>& hint) { (void)r, (void)hint; }
     // Steps 6 to 8: the loci are computed (the window scales and draws).
+    // A caller that draws nothing leaves them out; BuildLoci builds them
+    // when something reads them after all.
+    virtual bool LociWanted() const { return true; }
     virtual void LociComputed() {}
     // Step 9 from the button, row by row: the range arrows and the slider go
     // back to their start; then the row is evaluated at the slider's length.
@@ -54,5 +57,10 @@ QString ElementCurrentHint(const TFeedRow& row);
 
 // Builds the profile table the search reads from the rows as read.
 void BuildProfiles(TSession& s);
+
+// The loci a Calculate that left them out would have computed, built once;
+// nothing when they are built already. Throws XMat::EMathError as Calculate
+// would, with the loci before the faulty row kept.
+void BuildLoci(TSession& s);
 
 } // namespace Duna::Session

@@ -7,6 +7,21 @@ void RowTextsAt(const TSession& s, int r, long double length, char sep, Eval::TR
     Eval::FillRowTexts(s.FeedRows[r], s.LineZ0[r], length, s.CurrentMode, sep, out);
 }
 
+bool FitsAt(const TSession& s, int r, long double length)
+{
+    // In Eval::FillRowTexts's order, so a fault comes from the same formula.
+    const TFeedRow& row = s.FeedRows[r];
+    const TComplex W = XMat::LineWaveAt(row.Drive, row.Load, s.LineZ0[r], length, s.CurrentMode);
+    bool unfit = false;
+    Eval::DisplayDecimals(W.Re, unfit);
+    Eval::DisplayDecimals(W.Im, unfit);
+    const TComplex Zin = XMat::LineInputImpedance(row.Load, s.LineZ0[r], length);
+    XMat::LineSWR(Zin, s.LineZ0[r]);
+    Eval::DisplayDecimals(Zin.Re, unfit);
+    Eval::DisplayDecimals(Zin.Im, unfit);
+    return !unfit;
+}
+
 std::exception_ptr EvaluateRow(TSession& s, int r, char sep, Eval::TRowTexts& out)
 {
     out = Eval::TRowTexts{};

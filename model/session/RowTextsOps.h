@@ -17,6 +17,11 @@ namespace Duna::Session {
 // holding the steps done before it.
 void RowTextsAt(const TSession& s, int r, long double length, char sep, Eval::TRowTexts& out);
 
+// Whether every value RowTextsAt shows of row r at length keeps within the
+// window's five digits (no DoesNotFit): the same numbers, no texts. Throws
+// XMat::EMathError as RowTextsAt does.
+bool FitsAt(const TSession& s, int r, long double length);
+
 // Evaluates row r at its length and writes the texts into the session's
 // cells in the order they are computed. A fault in the line formulas stops
 // it with the earlier texts written; it is returned (null when none), and

@@ -68,14 +68,20 @@ struct TSession {
     std::array<bool, RowCount + 1> Checked{};
     int32_t CheckedCount = 0;
 
-    // The voltage loci of the last Calculate and their extent.
+    // The voltage loci of the last Calculate and their extent. Only what
+    // draws them needs them: the window's Calculate builds them; one that
+    // left them out (a design opened for the command-line tool) leaves
+    // LociBuilt false, and BuildLoci (Calculate.h) builds them on demand.
     std::array<std::array<TComplex, LociPoints>, RowCount + 1> Loci{};
     double MaxRe = 0.0;
     double MaxIm = 0.0;
+    bool LociBuilt = false;
 
-    // The profile table the search reads.
-    // Held on the heap: five rows of 10001 points do not fit on a stack.
-    std::vector<TProfileRow> Profile = std::vector<TProfileRow>(RowCount + 1);
+    // The profile table the search reads, rows 1..4; BuildProfiles
+    // (Calculate.h) builds it. Held on the heap (five rows of 10001 points
+    // do not fit on a stack) and empty until first built: a table that is
+    // only shown never needs its 3 MB. Read it through ProfileOf.
+    std::vector<TProfileRow> Profile;
     // A recalculation without "OK" has read inputs the profile table was not
     // built from; the search builds it again before it reads it.
     bool ProfileStale = false;
@@ -109,6 +115,13 @@ struct TSession {
 
     // A row with a drive of non-zero magnitude, as "OK" read it.
     bool Active(int r) const { return FeedRows[r].Drive.Modulus != 0.0L; }
+
+    // Row r of the profile table; all zero while it was never built.
+    const TProfileRow& ProfileOf(int r) const
+    {
+        static const TProfileRow NeverBuilt{};
+        return Profile.empty() ? NeverBuilt : Profile[static_cast<size_t>(r)];
+    }
 };
 
 } // namespace Duna::Session

@@ -16,7 +16,7 @@ Eval::TSearchAnswer RunSearch(TSession& s, int toleranceItem, char sep, const st
 
     std::array<const TProfileRow*, RowCount + 1> profiles{};
     for (int r = 1; r <= RowCount; ++r)
-        profiles[r] = &s.Profile[r];
+        profiles[r] = &s.ProfileOf(r);
     const Eval::TSearchPlan plan = Eval::PlanSearch(s.Checked, profiles, s.LineLen, s.SearchWindow, toleranceItem);
 
     struct EndRunning {

@@ -28,7 +28,10 @@ TSession OpenSession(const Design::TDesign& design)
         const Design::TRowDesign& d = design.Rows[r];
         inputs[r] = {d.Magnitude, d.Phase, d.R, d.X, d.Z0};
     }
-    ICalculateSteps steps;
+    // Nothing draws here: the loci wait for BuildLoci.
+    struct TOpenSteps : ICalculateSteps {
+        bool LociWanted() const override { return false; }
+    } steps;
     try {
         Calculate(s, inputs, design.Separator, false, steps);
     } catch (const XMat::EMathError&) {
@@ -69,11 +72,11 @@ TTableView ShowTable(const TSession& session, char sep)
         row.LineLen = session.LineLen[r];
         if (!row.Active)
             continue;
-        // "OK" first evaluates every row at length 0.
-        TRowTexts atZero;
-        RowTextsAt(session, r, 0.0L, sep, atZero);
+        // "OK" first evaluates every row at length 0: the guard looks at
+        // those values too, though only the numbers are needed of them.
+        const bool fitsAtZero = session.LineLen[r] == 0.0L || FitsAt(session, r, 0.0L);
         RowTextsAt(session, r, session.LineLen[r], sep, row.Texts);
-        view.DoesNotFit = view.DoesNotFit || atZero.DoesNotFit || row.Texts.DoesNotFit;
+        view.DoesNotFit = view.DoesNotFit || !fitsAtZero || row.Texts.DoesNotFit;
     }
     std::array<TParallelInput, RowCount + 1> parallel{};
     for (int r = 1; r <= RowCount; ++r)

@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "design/DesignFile.h"
 #include "design/DesignWindow.h"
+#include "session/Calculate.h"
 #include "session/SessionTable.h"
 #include "solutions/SolutionsWindow.h"
 #include "solver/SolutionReality.h"
@@ -179,7 +180,10 @@ TEST_P(CliDesignFileParity, TheToolsSessionIsTheOpenedWindows)
     const QString path = SaveAndReopen();
     const Design::TReadOutcome read = Design::ReadDesignFile(path);
     ASSERT_TRUE(read.Status == Design::TReadStatus::Ok) << read.Problem.toStdString();
-    const Session::TSession tool = Session::OpenSession(read.Design);
+    Session::TSession tool = Session::OpenSession(read.Design);
+    // The tool draws nothing: its loci are built when read, the same ones.
+    EXPECT_FALSE(tool.LociBuilt);
+    Session::BuildLoci(tool);
     const Session::TSession& window = S().Table();
     EXPECT_EQ(tool.CurrentMode, window.CurrentMode);
     EXPECT_EQ(tool.CheckedCount, window.CheckedCount);

@@ -244,8 +244,8 @@ TEST_F(FeedTableTest, CalculateWithRowsOneAndThreeActive)
     // Inactive rows keep "0".
     EXPECT_EQ(Text(2, EEdit), "0");
     // The profile was built for the active rows only.
-    EXPECT_NE(S().Table().Profile[1][2500].Modulus, 0.0L);
-    EXPECT_EQ(S().Table().Profile[2][2500].Modulus, 0.0L);
+    EXPECT_NE(S().Table().ProfileOf(1)[2500].Modulus, 0.0L);
+    EXPECT_EQ(S().Table().ProfileOf(2)[2500].Modulus, 0.0L);
 }
 
 TEST_F(FeedTableTest, CalculateStopsAfterAnEmptyFirstRow)
@@ -264,7 +264,7 @@ TEST_F(FeedTableTest, CalculateStopsAfterAnEmptyFirstRow)
         zoomed *= 1.2;
     EXPECT_EQ(S().DiagramScale, zoomed);
     EXPECT_EQ(form->TrackBar1->Position(), 13);
-    EXPECT_EQ(S().Table().Profile[2][0].Modulus, 0.0L);
+    EXPECT_EQ(S().Table().ProfileOf(2)[0].Modulus, 0.0L);
     EXPECT_EQ(Text(2, EEdit), "0");
 }
 
@@ -360,7 +360,7 @@ TEST_F(FeedTableTest, ChangedZ0IsTakenUpByTheNextSliderMove)
 {
     TypeRow(1, "1", "0", "100", "0");
     ClickOk();
-    const TComplex profileBefore = S().Table().Profile[1][2500];
+    const TComplex profileBefore = S().Table().ProfileOf(1)[2500];
     const QString before = Text(1, EEdit);
 
     // Choosing another Z0 changes nothing shown.
@@ -379,7 +379,7 @@ TEST_F(FeedTableTest, ChangedZ0IsTakenUpByTheNextSliderMove)
     std::snprintf(expected, sizeof expected, "%.4Lf", v.imag());
     EXPECT_EQ(Text(1, JEEdit), expected);
     // The profile waits for the next "OK".
-    EXPECT_EQ(S().Table().Profile[1][2500].Im, profileBefore.Im);
+    EXPECT_EQ(S().Table().ProfileOf(1)[2500].Im, profileBefore.Im);
 }
 
 TEST_F(FeedTableTest, TextThatDoesNotConvertStopsCalculate)

@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "eval/RowTexts.h"
+#include "session/Calculate.h"
 #include "session/SessionTable.h"
 
 #include <QJsonArray>
@@ -245,7 +246,10 @@ TEST_P(ModelParityTest, TheToolsSessionIsTheWindowsAfterOk)
         design.Rows[r.row] = {Num(r.mag), Num(r.phase), Num(r.r), Num(r.x), Num(r.z0), true};
     for (int row : d.unchecked)
         design.Rows[row].Checked = false;
-    const Session::TSession tool = Session::OpenSession(design);
+    Session::TSession tool = Session::OpenSession(design);
+    // The tool draws nothing: its loci are built when read, the same ones.
+    EXPECT_FALSE(tool.LociBuilt);
+    Session::BuildLoci(tool);
     const Session::TSession& window = S().Table();
     EXPECT_EQ(tool.MaxRe, window.MaxRe);
     EXPECT_EQ(tool.MaxIm, window.MaxIm);

@@ -142,4 +142,40 @@ TEST(CliDesignBatch, StdinTextAndStatus)
     EXPECT_EQ(missing.err, "orvet-duna-cli: cannot open designs file '/nonexistent/list.jsonl'\n");
 }
 
+// The designs of a long list run several at a time: still every record
+// and every message in the order of the lines, across the groups of lines
+// read at once, as if each design ran alone in its turn.
+TEST(CliDesignBatch, ManyLinesKeepTheirOrder)
+{
+    std::string input;
+    std::string out = "design,";
+    std::string err;
+    bool header = true;
+    for (int line = 1; line <= 600; ++line) {
+        if (line % 7 == 3) {
+            input += "{\"format\": \"x\"}\n";
+            err += "orvet-duna-cli: bad design on line " + std::to_string(line) +
+                   " of stdin: not an ORVET-DUNA design file\n";
+            continue;
+        }
+        const QByteArray r = QByteArray::number(20 + line % 97);
+        input += Line(Pair(r.constData())).toStdString();
+        const CliRun alone = Execute(Args("table --format csv --separator . --row 2:1,-90,50,0 --row") +
+                                     QStringList{QStringLiteral("1:1,0,%1,0").arg(QString::fromLatin1(r))});
+        ASSERT_EQ(alone.status, 0) << alone.err;
+        std::istringstream rows(alone.out);
+        std::string row;
+        std::getline(rows, row);
+        if (header)
+            out += row + "\n";
+        header = false;
+        while (std::getline(rows, row))
+            out += std::to_string(line) + "," + row + "\n";
+    }
+    const CliRun batch = ExecuteWithInput(Args("table --format csv --separator . --designs -"), input);
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(batch.err, err);
+    EXPECT_EQ(batch.out, out);
+}
+
 } // namespace

@@ -358,3 +358,36 @@ TEST(DesignJson, SeededMutationsGiveADesignOrAReason)
 }
 
 } // namespace
+
+namespace {
+
+// An older file reads as the same design with the newer sections' defaults,
+// whatever it holds under their names: an older program never wrote them.
+TEST(DesignJson, OlderVersionsIgnoreWhatTheyCouldNotHaveWritten)
+{
+    QJsonObject o = DesignToJson(SmallDesign());
+    o.insert(QStringLiteral("version"), 1);
+    o.insert(QStringLiteral("cutList"), 5);
+    o.insert(QStringLiteral("drive"), QStringLiteral("x"));
+    o.remove(QStringLiteral("geometry"));
+    const TReadOutcome out = DesignFromJson(o);
+    ASSERT_TRUE(out.Ok()) << out.Problem.toStdString();
+    TDesign expected = SmallDesign();
+    expected.CutListSettings = CutList::DefaultSettings(',');
+    expected.DriveSettings = {};
+    expected.Measurements = {};
+    expected.Geometry = {};
+    expected.FeedSystem = {};
+    EXPECT_EQ(out.Design, expected);
+
+    // A file of this version names a missing section before it finds fault
+    // with another.
+    QJsonObject broken = DesignToJson(SmallDesign());
+    broken.insert(QStringLiteral("cutList"), 5);
+    broken.remove(QStringLiteral("geometry"));
+    const TReadOutcome missing = DesignFromJson(broken);
+    EXPECT_EQ(missing.Bad.Field, "geometry");
+    EXPECT_EQ(missing.Bad.Rule, "is missing");
+}
+
+} // namespace

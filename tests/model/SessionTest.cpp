@@ -36,12 +36,18 @@ TInputs Inputs(std::initializer_list<std::pair<int, Eval::TRowInputTexts>> rows)
     return in;
 }
 
-bool AllZero(const std::array<TComplex, LociPoints>& locus)
+template <size_t N>
+bool AllZero(const std::array<TComplex, N>& points)
 {
-    for (const TComplex& p : locus)
+    for (const TComplex& p : points)
         if (p.Re != 0 || p.Im != 0 || p.Modulus != 0 || p.Phase != 0)
             return false;
     return true;
+}
+
+bool Same(const TComplex& a, const TComplex& b)
+{
+    return a.Re == b.Re && a.Im == b.Im && a.Modulus == b.Modulus && a.Phase == b.Phase;
 }
 
 // Writes down the steps "OK" hands over, in order; the window's boxes run
@@ -140,6 +146,40 @@ TEST(SessionCalculate, ChecksTheActiveRowsAndComputesOnlyTheirLoci)
         EXPECT_EQ(s.LenMax[r], 100.0L);
         EXPECT_EQ(s.Slider[r], 0);
     }
+}
+
+// A design opened for the table computes only what the table shows: no
+// locus and no profile table until something reads them, and then the
+// ones the window's "OK" computes.
+TEST(SessionOpen, BuildsTheLociAndTheProfileOnlyWhenRead)
+{
+    Design::TDesign d;
+    d.CurrentMode = false;
+    d.Rows[1] = {"1", "0", "50", "0", "50", true};
+    d.Rows[3] = {"1", "90", "25", "10", "75", true};
+    TSession opened = OpenSession(d);
+    EXPECT_TRUE(opened.Profile.empty());
+    EXPECT_FALSE(opened.LociBuilt);
+    for (int r = 1; r <= RowCount; ++r)
+        EXPECT_TRUE(AllZero(opened.Loci[r]) && AllZero(opened.ProfileOf(r))) << r;
+
+    TSession window;
+    ICalculateSteps steps;
+    ASSERT_TRUE(Calculate(window, Inputs({{1, {"1", "0", "50", "0", "50"}}, {3, {"1", "90", "25", "10", "75"}}}),
+                          '.', true, steps));
+    EXPECT_TRUE(window.LociBuilt);
+    BuildLoci(opened);
+    EXPECT_TRUE(opened.LociBuilt);
+    EXPECT_EQ(opened.MaxRe, window.MaxRe);
+    EXPECT_EQ(opened.MaxIm, window.MaxIm);
+    BuildProfiles(opened);
+    for (int r = 1; r <= RowCount; ++r) {
+        for (int k = 0; k < LociPoints; ++k)
+            ASSERT_TRUE(Same(opened.Loci[r][k], window.Loci[r][k])) << r << " " << k;
+        for (int k = 0; k < ProfilePoints; k += 250)
+            ASSERT_TRUE(Same(opened.ProfileOf(r)[k], window.ProfileOf(r)[k])) << r << " " << k;
+    }
+    EXPECT_FALSE(AllZero(opened.Loci[3]));
 }
 
 TEST(SessionCalculate, ABadTextKeepsWhatWasReadBeforeIt)

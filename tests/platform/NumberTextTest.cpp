@@ -281,6 +281,12 @@ const FormatCase kFormats[] = {
     {0, 20, 0.1L, '.', "0.10000000000000000000"},
     {0, 25, 0.1L, ',', "0,1000000000000000000013553"},
     {0, 0, 1e25L, '.', "10000000000000000000000000"},
+    // A value that is a double (an analysis's figures) is written by a
+    // quicker path: the same exact expansion, and a text too long for it.
+    {0, 30, static_cast<long double>(0.1), '.', "0.100000000000000005551115123126"},
+    {0, 2, static_cast<long double>(-2.675), ',', "-2,67"},
+    {0, 6, static_cast<long double>(1e60), '.',
+     "999999999999999949387135297074018866963645011013410073083904.000000"},
     // A value that rounds to zero shows no minus sign.
     {0, 2, -0.0L, '.', "0.00"},
     {0, 2, -0.001L, '.', "0.00"},
