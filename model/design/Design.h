@@ -38,6 +38,9 @@ struct TRowDesign {
     friend bool operator==(const TRowDesign&, const TRowDesign&) = default;
 };
 
+// The workbench's tool that was raised when the design was saved.
+enum class TWorkbenchTool { None, CutList, Impedances, Solutions, Geometry, FeedSystem };
+
 struct TDesign {
     std::array<TRowDesign, RowCount + 1> Rows{}; // 1..4; 0 unused
     bool CurrentMode = true;
@@ -54,6 +57,7 @@ struct TDesign {
     // evaluated last), so opening colours them the same way; 0 when no row
     // had coloured them.
     int ColouredBy = 0;
+    TWorkbenchTool WorkbenchTool = TWorkbenchTool::None;
     // The cut-list window's inputs and the element impedance window's
     // texts, under Separator like the row texts. A window never opened
     // keeps its defaults.

@@ -24,6 +24,10 @@ namespace {
 constexpr long double LongestLength = 1.0001L;
 constexpr long double ShortestLength = -0.0001L;
 
+// In the order of TWorkbenchTool.
+const std::initializer_list<const char*> WorkbenchToolNames = {"none",     "cutList",  "impedances",
+                                                               "solutions", "geometry", "feedSystem"};
+
 TReadOutcome Failure(TReadStatus status, const QString& problem, const TBadField& bad = {})
 {
     TReadOutcome out;
@@ -41,7 +45,7 @@ TReadOutcome Failure(TReadStatus status, const QString& problem, const TBadField
 constexpr int CutListSince = 2;
 constexpr int DriveSince = 3;
 constexpr int NotesLayoutFeedSystemSince = 4;
-static_assert(NotesLayoutFeedSystemSince == FormatVersion, "a newer version names the section it added");
+static_assert(JunctionPresetGroundSince == FormatVersion, "a newer version names what it added");
 
 struct TSection {
     const QString& Name;
@@ -138,6 +142,7 @@ QJsonObject DesignToJson(const TDesign& d)
     o.insert(QStringLiteral("toleranceText"), d.ToleranceText);
     o.insert(QStringLiteral("searchWindow"), d.SearchWindow);
     o.insert(QStringLiteral("colouredBy"), d.ColouredBy);
+    o.insert(QStringLiteral("workbenchTool"), WorkbenchToolNames.begin()[int(d.WorkbenchTool)]);
     o.insert(QStringLiteral("rows"), rows);
     o.insert(CutListSection, CutListToJson(d.CutListSettings));
     o.insert(DriveSection, DriveToJson(d.DriveSettings));
@@ -194,6 +199,8 @@ TReadOutcome DesignFromJson(const QJsonObject& object)
         d.SearchWindow = window;
     }
     d.ColouredBy = f.Integer(QStringLiteral("colouredBy"), 0, RowCount);
+    if (version >= JunctionPresetGroundSince)
+        d.WorkbenchTool = TWorkbenchTool(f.Choice(QStringLiteral("workbenchTool"), WorkbenchToolNames));
     const auto rows = f.Field(QStringLiteral("rows"));
     if (f.Failed())
         return Failure(TReadStatus::BadField, f.Problem(), f.Bad());
@@ -227,7 +234,10 @@ TReadOutcome DesignFromJson(const QJsonObject& object)
         ReadSection(object, version, cutListSection, CutListFromJson, d.CutListSettings, problem, bad) &&
         ReadSection(object, version, driveSection, DriveFromJson, d.DriveSettings, problem, bad) &&
         ReadSection(object, version, measurementsSection, MeasurementsFromJson, d.Measurements, problem, bad) &&
-        ReadSection(object, version, geometrySection, GeometryFromJson, d.Geometry, problem, bad) &&
+        ReadSection(
+            object, version, geometrySection,
+            [version](const QJsonValue& v, QString& p, TBadField& b) { return GeometryFromJson(v, version, p, b); },
+            d.Geometry, problem, bad) &&
         ReadSection(object, version, feedSystemSection, FeedSystemFromJson, d.FeedSystem, problem, bad);
     if (!sectionsRead)
         return Failure(TReadStatus::BadField, problem, bad);

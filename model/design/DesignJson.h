@@ -17,8 +17,11 @@ inline const QString FormatName = QStringLiteral("orvet-duna-design");
 // Each newer version adds sections; reading an older file gives the design
 // those sections' defaults (see DesignJson.cpp). Version 2 added the cut
 // list ("cutList"), version 3 the element impedances ("drive"), version 4
-// the notes on measured values, the layout and the feed-system settings.
-inline constexpr int FormatVersion = 4;
+// the notes on measured values, the layout and the feed-system settings,
+// version 5 the layout's junction, slack, preset direction and ground, and
+// the workbench's raised tool.
+inline constexpr int FormatVersion = 5;
+inline constexpr int JunctionPresetGroundSince = 5;
 
 enum class TReadStatus {
     Ok,

@@ -14,7 +14,9 @@ namespace Duna::Design {
 inline const QString GeometrySection = QStringLiteral("geometry");
 
 QJsonObject GeometryToJson(const TGeometrySettings& geometry);
-std::optional<TGeometrySettings> GeometryFromJson(const QJsonValue& value, QString& problem, TBadField& bad);
+// The fields a version added are read only from files of that version on.
+std::optional<TGeometrySettings> GeometryFromJson(const QJsonValue& value, int version, QString& problem,
+                                                  TBadField& bad);
 TGeometrySettings SwappedSeparator(TGeometrySettings geometry);
 
 } // namespace Duna::Design

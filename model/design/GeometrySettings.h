@@ -18,6 +18,14 @@ struct TGeometryElement {
     friend bool operator==(const TGeometryElement&, const TGeometryElement&) = default;
 };
 
+// The layout a preset placed, so its beam directions (and the relay states
+// that switch between them) stay known after the elements are moved.
+enum class TPresetKind { None, Pair, InLine, FourSquare };
+
+// The ground under the array for the far field: the usual classes, or the
+// user's own relative permittivity and conductivity.
+enum class TGroundKind { Perfect, Poor, Average, Good, Sea, Typed };
+
 struct TGeometrySettings {
     // A design never given a layout (and every older file) has none.
     bool Present = false;
@@ -30,6 +38,22 @@ struct TGeometrySettings {
     QString Elevation = QStringLiteral("0");     // degrees, for the pattern
     int Count = 2;                               // the elements in use: rows 1..Count
     std::array<TGeometryElement, RowCount + 1> Elements{}; // 1..4, the table's rows
+    // Where the lines meet: the layout's centre unless the user typed a
+    // point (metres, or wavelengths with InWavelengths), and the spare
+    // length each line gets beyond the straight distance to its element.
+    bool JunctionTyped = false;
+    QString JunctionX = QStringLiteral("0");
+    QString JunctionY = QStringLiteral("0");
+    QString SlackM = QStringLiteral("1");
+    // The preset that placed the elements and the beam direction chosen
+    // among its directions (an index into them).
+    TPresetKind Preset = TPresetKind::None;
+    int Direction = 0;
+    // The ground for the far field; the typed values only with Typed
+    // (relative permittivity, conductivity in S/m).
+    TGroundKind Ground = TGroundKind::Perfect;
+    QString GroundEps = QStringLiteral("13");
+    QString GroundSigma = QStringLiteral("0");
     friend bool operator==(const TGeometrySettings&, const TGeometrySettings&) = default;
 };
 

@@ -308,7 +308,7 @@ TEST_F(DesignWindowTest, FilesThatCannotBeUsedLeaveTheWindowAsItWas)
         {"length.duna", Changed(valid, [](QJsonObject& o) { SetRowField(o, 2, "lineLen", "0x3p-1"); }),
          "строка 2: поле «lineLen» вне пределов"},
         {"newer.duna", Changed(valid, [](QJsonObject& o) { o.insert("version", 9); }),
-         "файл записан более новой версией программы (версия формата 9; эта программа читает версии до 4)"},
+         "файл записан более новой версией программы (версия формата 9; эта программа читает версии до 5)"},
         {"truncated.duna", valid.left(valid.size() / 3), "это не файл проекта ORVET-DUNA"},
         {"binary.duna", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "это не файл проекта ORVET-DUNA"},
         {"empty.duna", QByteArray(), "файл пуст"},

@@ -111,10 +111,13 @@ TEST(DesignJson, SmallDesignHasThisExactText)
               R"({"loss":"cable","typedLoss":""},{"loss":"cable","typedLoss":""}],)"
               R"("sweepFrom":"","sweepPoints":"61","sweepTo":""},)"
               R"("format":"orvet-duna-design",)"
-              R"("geometry":{"count":2,"elements":[{"groundLoss":"0","x":"0","y":"0"},{"groundLoss":"0","x":"0","y":"0"},)"
+              R"("geometry":{"count":2,"direction":0,)"
+              R"("elements":[{"groundLoss":"0","x":"0","y":"0"},{"groundLoss":"0","x":"0","y":"0"},)"
               R"({"groundLoss":"0","x":"0","y":"0"},{"groundLoss":"0","x":"0","y":"0"}],)"
-              R"("elevation":"0","kind":"monopole","lengthDeg":"90","positionUnit":"metres","present":false,)"
-              R"("wireRadiusMm":"10"},)"
+              R"("elevation":"0","ground":"perfect","groundEps":"13","groundSigma":"0",)"
+              R"("junctionTyped":false,"junctionX":"0","junctionY":"0",)"
+              R"("kind":"monopole","lengthDeg":"90","positionUnit":"metres","present":false,"preset":"none",)"
+              R"("slackM":"1","wireRadiusMm":"10"},)"
               R"("lengthUnit":"wavelengths",)"
               R"("measurements":{"mutual":[)" NOTE "," NOTE "," NOTE "," NOTE "," NOTE "," NOTE R"(],)"
               R"("rows":[)" NOTE "," NOTE "," NOTE "," NOTE R"(],"self":[)" NOTE "," NOTE "," NOTE "," NOTE R"(]},)"
@@ -126,7 +129,8 @@ TEST(DesignJson, SmallDesignHasThisExactText)
               R"("r":"0","rangeMax":10,"rangeMin":0,"slider":100,"x":"0","z0":"50"},)"
               R"({"checked":false,"fineCount":0,"lineLen":"0x0p+0","magnitude":"0","phase":"0",)"
               R"("r":"0","rangeMax":10,"rangeMin":0,"slider":0,"x":"0","z0":"50"}],)"
-              R"("searchWindow":1000,"separator":",","toleranceItem":3,"toleranceText":"1,25-2,0","version":4})");
+              R"("searchWindow":1000,"separator":",","toleranceItem":3,"toleranceText":"1,25-2,0","version":5,)"
+              R"("workbenchTool":"none"})");
 #undef NOTE
 }
 
@@ -259,8 +263,8 @@ TEST(DesignJson, OtherJsonAndNewerVersionsAreRefused)
         {"{\"format\":\"something-else\",\"version\":1}", TReadStatus::NotADesign, "это не файл проекта"},
         {valid.left(valid.size() / 2), TReadStatus::NotADesign, "это не файл проекта"},
         {QByteArray("\x00\xff\xfe\x01PK\x03\x04", 9), TReadStatus::NotADesign, "это не файл проекта"},
-        {"{\"format\":\"orvet-duna-design\",\"version\":5}", TReadStatus::NewerVersion,
-         "файл записан более новой версией программы (версия формата 5; эта программа читает версии до 4)"},
+        {"{\"format\":\"orvet-duna-design\",\"version\":6}", TReadStatus::NewerVersion,
+         "файл записан более новой версией программы (версия формата 6; эта программа читает версии до 5)"},
         {"{\"format\":\"orvet-duna-design\"}", TReadStatus::BadField, "нет поля «version»"},
     };
     for (const Case& c : cases) {

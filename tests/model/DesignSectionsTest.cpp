@@ -125,6 +125,16 @@ TDesign DesignWithSections()
     d.FeedSystem.Loss[3] = {TLossSource::Typed, QStringLiteral("1.25")};
     d.FeedSystem.Loss[4].Source = TLossSource::Lossless;
     d.FeedSystem.SweepFrom = QStringLiteral("3.5");
+    d.Geometry.JunctionTyped = true;
+    d.Geometry.JunctionX = QStringLiteral("1.5");
+    d.Geometry.JunctionY = QStringLiteral("-0.25");
+    d.Geometry.SlackM = QStringLiteral("2.5");
+    d.Geometry.Preset = TPresetKind::FourSquare;
+    d.Geometry.Direction = 2;
+    d.Geometry.Ground = TGroundKind::Typed;
+    d.Geometry.GroundEps = QStringLiteral("15.5");
+    d.Geometry.GroundSigma = QStringLiteral("0.002");
+    d.WorkbenchTool = TWorkbenchTool::Solutions;
     return d;
 }
 
@@ -196,6 +206,12 @@ TEST(DesignSections, BrokenFieldsAreRefusedWithTheirPlace)
         {"geometry/present", 1, "раздел «geometry»: поле «present» должно быть true или false"},
         {"geometry/count", 5, "раздел «geometry»: поле «count»"},
         {"geometry/elements/1/y", gone, "раздел «geometry», элемент 2: нет поля «y»"},
+        {"geometry/slackM", gone, "раздел «geometry»: нет поля «slackM»"},
+        {"geometry/preset", QStringLiteral("yagi"), "раздел «geometry»: поле «preset» должно быть одним из"},
+        {"geometry/direction", 4, "раздел «geometry»: поле «direction»"},
+        {"geometry/ground", QStringLiteral("clay"), "раздел «geometry»: поле «ground» должно быть одним из"},
+        {"geometry/junctionTyped", QStringLiteral("no"), "раздел «geometry»: поле «junctionTyped» должно быть true"},
+        {"workbenchTool", QStringLiteral("pattern"), "поле «workbenchTool» должно быть одним из"},
         {"feedSystem", gone, "нет поля «feedSystem»"},
         {"feedSystem/lines/2/loss", QStringLiteral("none"), "раздел «feedSystem», линия 3: поле «loss» должно быть одним из"},
         {"feedSystem/sweepPoints", 61, "раздел «feedSystem»: поле «sweepPoints» должно быть текстом"},
@@ -227,6 +243,39 @@ TEST(DesignSections, BrokenFieldsAreRefusedWithTheirPlace)
     EXPECT_EQ(out.Problem, "нет поля «cutList»");
 }
 
+TEST(DesignSections, VersionFourLayoutOpensWithTheDefaultsOfWhatVersionFiveAdded)
+{
+    // A version-4 layout has no junction, direction or ground: it opens with
+    // their defaults, the rest of the layout as saved.
+    TDesign d = DesignWithSections();
+    const TDesign expected = [&] {
+        TDesign e = d;
+        const TGeometrySettings defaults;
+        e.Geometry.JunctionTyped = defaults.JunctionTyped;
+        e.Geometry.JunctionX = defaults.JunctionX;
+        e.Geometry.JunctionY = defaults.JunctionY;
+        e.Geometry.SlackM = defaults.SlackM;
+        e.Geometry.Preset = defaults.Preset;
+        e.Geometry.Direction = defaults.Direction;
+        e.Geometry.Ground = defaults.Ground;
+        e.Geometry.GroundEps = defaults.GroundEps;
+        e.Geometry.GroundSigma = defaults.GroundSigma;
+        e.WorkbenchTool = TWorkbenchTool::None;
+        return e;
+    }();
+    QJsonObject o = DesignToJson(d);
+    o.insert(QStringLiteral("version"), 4);
+    o.remove(QStringLiteral("workbenchTool"));
+    QJsonObject g = o.value(QStringLiteral("geometry")).toObject();
+    for (const char* key : {"junctionTyped", "junctionX", "junctionY", "slackM", "preset", "direction", "ground",
+                            "groundEps", "groundSigma"})
+        g.remove(QString::fromLatin1(key));
+    o.insert(QStringLiteral("geometry"), g);
+    const TReadOutcome out = DesignFromJson(o);
+    ASSERT_TRUE(out.Ok()) << out.Problem.toStdString();
+    EXPECT_EQ(out.Design, expected);
+}
+
 TEST(DesignSections, NumberTextsMoveToTheOtherSeparatorBothWays)
 {
     const TDesign point = DesignWithSections();
@@ -247,6 +296,9 @@ TEST(DesignSections, NumberTextsMoveToTheOtherSeparatorBothWays)
     EXPECT_EQ(comma.Geometry.WireRadiusMm, "12,5");
     EXPECT_EQ(comma.FeedSystem.Loss[3].Typed, "1,25");
     EXPECT_EQ(comma.FeedSystem.SweepFrom, "3,5");
+    EXPECT_EQ(comma.Geometry.JunctionX, "1,5");
+    EXPECT_EQ(comma.Geometry.SlackM, "2,5");
+    EXPECT_EQ(comma.Geometry.GroundSigma, "0,002");
     EXPECT_EQ(WithSeparator(comma, '.'), point);
     // The defaults of one separator become those of the other.
     EXPECT_TRUE(WithSeparator(TDesign{}, ',').CutListSettings == CutList::DefaultSettings(','));
