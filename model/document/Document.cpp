@@ -186,13 +186,14 @@ TDesign DesignOf(const TDocument& document)
     d.Measurements = Measure::StillMeasured(side.Measurements, typed, d.DriveSettings);
     d.Geometry = side.Geometry;
     d.FeedSystem = side.FeedSystem;
+    d.WorkbenchTool = side.WorkbenchTool;
     return d;
 }
 
 TSideSettings SettingsOf(const TDesign& design)
 {
     return {design.CutListSettings, design.DriveSettings, design.Measurements, design.Geometry,
-            design.FeedSystem};
+            design.FeedSystem, design.WorkbenchTool};
 }
 
 namespace {
@@ -233,6 +234,7 @@ TDocument OpenDocument(const TDesign& design)
     document.SetMeasurementNotes(side.Measurements);
     document.SetGeometrySettings(side.Geometry);
     document.SetFeedSystemSettings(side.FeedSystem);
+    document.SetWorkbenchTool(side.WorkbenchTool);
     return document;
 }
 

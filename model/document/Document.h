@@ -38,6 +38,8 @@ struct TSideSettings {
     Design::TMeasurementNotes Measurements{};
     Design::TGeometrySettings Geometry{};
     Design::TFeedSystemSettings FeedSystem{};
+    // The workbench's tool on top, so a reopened design shows it again.
+    Design::TWorkbenchTool WorkbenchTool = Design::TWorkbenchTool::None;
 
     friend bool operator==(const TSideSettings&, const TSideSettings&) = default;
 };
@@ -86,6 +88,8 @@ public:
     void SetMeasurementNotes(const Design::TMeasurementNotes& notes);
     void SetGeometrySettings(const Design::TGeometrySettings& geometry);
     void SetFeedSystemSettings(const Design::TFeedSystemSettings& settings);
+    // Raising a tool changes nothing any view shows: no notification.
+    void SetWorkbenchTool(Design::TWorkbenchTool tool) { m_settings.WorkbenchTool = tool; }
 
     // The search tolerance as its box shows it: the range item (-1 once a
     // text of one's own was typed) and the box's text.

@@ -67,6 +67,11 @@ std::vector<TRoundTrip> RoundTrips()
     side.Geometry.Present = true;
     side.Geometry.Count = 2;
     side.FeedSystem.SweepPoints = "21";
+    side.Geometry.Preset = Design::TPresetKind::FourSquare;
+    side.Geometry.Direction = 3;
+    side.Geometry.SlackM = "2";
+    side.Geometry.Ground = Design::TGroundKind::Sea;
+    side.WorkbenchTool = Design::TWorkbenchTool::FeedSystem;
     cases.push_back({"side windows' settings", side});
     return cases;
 }
