@@ -195,7 +195,9 @@ Eval::TParallelTexts ParallelOf(const Session::TSession& s, char sep)
     std::array<Eval::TParallelInput, RowCount + 1> rows{};
     for (int i = 1; i <= RowCount; ++i)
         rows[i] = {s.Inputs[i].Magnitude, s.Checked[i], s.Cells[i][RtrEdit], s.Cells[i][XtrEdit]};
-    return Eval::ParallelImpedanceTexts(rows, sep, sep);
+    // The magnitudes under the separator they were read with at "OK" (a
+    // design's own, for the command line), the cells under the shown one.
+    return Eval::ParallelImpedanceTexts(rows, s.InputSeparator, sep);
 }
 
 TSideSettings SettingsOf(const TDesign& design)
