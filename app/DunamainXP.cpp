@@ -241,8 +241,8 @@ void TForm1::CreateStaticControls()
     TrackBar1->OnChange = [this](QObject* s) { TrackBar1Change(s); };
 
     ZCb = Place(new TComboBox(c), 544, 344, 81, 24);
-    ZCb->addItems({QStringLiteral("0,05-0,2"), QStringLiteral("0,3-0,5"), QStringLiteral("0,6-1.0"),
-                   QStringLiteral("1,25-2,0"), QStringLiteral("2.5-10")});
+    for (const QString& item : Document::ToleranceItemTexts())
+        ZCb->addItem(item);
     ZCb->setFont(WindowFont(10));
     ZCb->SetItemHeight(16);
     ZCb->setCursor(Qt::PointingHandCursor);

@@ -109,16 +109,10 @@ void TForm1::ColourDeviations(int a)
 
 void TForm1::ShowParallelImpedance()
 {
-    TFormState& s = *m_state;
-    // The magnitudes as the cells show them at this moment, kept by the
-    // session with the other texts.
-    std::array<Eval::TParallelInput, RowCount + 1> rows{};
-    for (int i = 1; i <= RowCount; ++i)
-        rows[i] = {s.Table().Inputs[i].Magnitude, s.Table().Checked[i], s.Table().Cells[i][RtrEdit], s.Table().Cells[i][XtrEdit]};
-    const Eval::TParallelTexts sum = Eval::ParallelImpedanceTexts(rows, DecimalSeparator(), DecimalSeparator());
-    m_document.Parallel = sum;
-    RSumm->SetCaption(sum.R);
-    XSum->SetCaption(sum.X);
+    // The magnitudes and cells as they stand at this moment.
+    m_document.Parallel = Document::ParallelOf(m_state->Table(), DecimalSeparator());
+    RSumm->SetCaption(m_document.Parallel.R);
+    XSum->SetCaption(m_document.Parallel.X);
 }
 
 } // namespace Duna

@@ -190,6 +190,16 @@ TDesign DesignOf(const TDocument& document)
     return d;
 }
 
+Eval::TParallelTexts ParallelOf(const Session::TSession& s, char sep)
+{
+    std::array<Eval::TParallelInput, RowCount + 1> rows{};
+    for (int i = 1; i <= RowCount; ++i)
+        rows[i] = {s.Inputs[i].Magnitude, s.Checked[i], s.Cells[i][RtrEdit], s.Cells[i][XtrEdit]};
+    // The magnitudes under the separator they were read with at "OK" (a
+    // design's own, for the command line), the cells under the shown one.
+    return Eval::ParallelImpedanceTexts(rows, s.InputSeparator, sep);
+}
+
 TSideSettings SettingsOf(const TDesign& design)
 {
     return {design.CutListSettings, design.DriveSettings, design.Measurements, design.Geometry,
@@ -199,10 +209,12 @@ TSideSettings SettingsOf(const TDesign& design)
 namespace {
 
 // Every row at its length, as the window evaluates them once a design is
-// opened, the row the colours were measured from last; a fault in the line
-// formulas stops it there, as it stops the window.
-void EvaluateOpened(Session::TSession& s, int colouredBy, char sep)
+// opened, the row the colours were measured from last, the parallel
+// impedance after each; a fault in the line formulas stops it there, as it
+// stops the window.
+void EvaluateOpened(TDocument& document, int colouredBy, char sep)
 {
+    Session::TSession& s = document.Table();
     auto evaluate = [&](int r) {
         if (!s.Active(r))
             return false;
@@ -210,6 +222,7 @@ void EvaluateOpened(Session::TSession& s, int colouredBy, char sep)
         if (Session::EvaluateRow(s, r, sep, t))
             return true;
         s.ColouredBy = r;
+        document.Parallel = ParallelOf(s, sep);
         return false;
     };
     for (int r = 1; r <= RowCount; ++r)
@@ -225,9 +238,13 @@ TDocument OpenDocument(const TDesign& design)
 {
     TDocument document;
     document.Table() = Session::OpenSession(design);
-    document.SetToleranceText(design.ToleranceText);
+    // With an item chosen the box shows the item's text, whatever text the
+    // file kept beside it.
+    const int item = design.ToleranceItem;
+    document.SetToleranceText(item >= 0 && item < int(ToleranceItemTexts().size()) ? ToleranceItemTexts()[size_t(item)]
+                                                                                   : design.ToleranceText);
     if (document.Table().Calculated)
-        EvaluateOpened(document.Table(), design.ColouredBy, Platform::DecimalSeparator());
+        EvaluateOpened(document, design.ColouredBy, Platform::DecimalSeparator());
     const TSideSettings side = SettingsOf(design);
     document.SetCutListSettings(side.CutList);
     document.SetDriveSettings(side.Drive);

@@ -132,6 +132,16 @@ private:
     int m_notifying = 0;
 };
 
+// The tolerance box's items, as the box lists them (the mixed separators
+// are the box's own). With an item chosen, the box's text is the item's.
+inline const std::array<QString, 5>& ToleranceItemTexts()
+{
+    static const std::array<QString, 5> texts = {QStringLiteral("0,05-0,2"), QStringLiteral("0,3-0,5"),
+                                                 QStringLiteral("0,6-1.0"), QStringLiteral("1,25-2,0"),
+                                                 QStringLiteral("2.5-10")};
+    return texts;
+}
+
 // The design the document holds, texts under the separator in force.
 Design::TDesign DesignOf(const TDocument& document);
 
@@ -141,6 +151,10 @@ Design::TDesign DesignOf(const TDocument& document);
 // windows' settings. A text that does not convert throws
 // Platform::EConvertError, as "OK" stops there.
 TDocument OpenDocument(const Design::TDesign& design);
+
+// The parallel impedance of the checked rows from the magnitudes typed and
+// the Rtr and Xtr cells as they stand, as the table shows it.
+Eval::TParallelTexts ParallelOf(const Session::TSession& table, char sep);
 
 // The side windows' settings of design, as a document holds them.
 TSideSettings SettingsOf(const Design::TDesign& design);

@@ -6,7 +6,9 @@
 
 #include "CommandLine.h"
 #include "design/DesignFile.h"
+#include "design/DesignJson.h"
 #include "design/DesignWindow.h"
+#include "document/Document.h"
 #include "session/Calculate.h"
 #include "session/SessionTable.h"
 #include "solutions/SolutionsWindow.h"
@@ -172,21 +174,31 @@ TEST_P(CliDesignFileParity, TableSearchAndSolutionsAreTheOpenedWindows)
     ExpectTable(search);
 }
 
-// The session the tool opens from the file against the window's after it
-// opened the same file: the rows read, the rows taking part, the lengths
-// and ranges bit for bit, the loci of "OK".
-TEST_P(CliDesignFileParity, TheToolsSessionIsTheOpenedWindows)
+// The document the tool opens from the file against the window's after it
+// opened the same file: the saved design, the rows read and taking part,
+// the lengths and ranges bit for bit, every cell and hint as shown, the
+// parallel impedance, the colouring row and the loci of "OK".
+TEST_P(CliDesignFileParity, TheToolsDocumentIsTheOpenedWindows)
 {
     const QString path = SaveAndReopen();
     const Design::TReadOutcome read = Design::ReadDesignFile(path);
     ASSERT_TRUE(read.Status == Design::TReadStatus::Ok) << read.Problem.toStdString();
-    Session::TSession tool = Session::OpenSession(read.Design);
+    Document::TDocument opened = Document::OpenDocument(Design::WithSeparator(read.Design, Separator()));
+    opened.DevColors = form->Doc().DevColors;
+    EXPECT_EQ(Design::DesignToBytes(Document::DesignOf(opened)).toStdString(),
+              Design::DesignToBytes(Document::DesignOf(form->Doc())).toStdString());
+    EXPECT_TRUE(opened.Settings() == form->Doc().Settings());
+    Session::TSession& tool = opened.Table();
     // The tool draws nothing: its loci are built when read, the same ones.
     EXPECT_FALSE(tool.LociBuilt);
     Session::BuildLoci(tool);
     const Session::TSession& window = S().Table();
     EXPECT_EQ(tool.CurrentMode, window.CurrentMode);
+    EXPECT_EQ(tool.LenAsFraction, window.LenAsFraction);
+    EXPECT_EQ(tool.ToleranceItem, window.ToleranceItem);
+    EXPECT_EQ(tool.SearchWindow, window.SearchWindow);
     EXPECT_EQ(tool.CheckedCount, window.CheckedCount);
+    EXPECT_EQ(tool.ColouredBy, window.ColouredBy);
     EXPECT_EQ(tool.MaxRe, window.MaxRe);
     EXPECT_EQ(tool.MaxIm, window.MaxIm);
     const auto same = [](const TComplex& a, const TComplex& b) {
@@ -202,10 +214,15 @@ TEST_P(CliDesignFileParity, TheToolsSessionIsTheOpenedWindows)
         EXPECT_EQ(tool.LenMin[r], window.LenMin[r]);
         EXPECT_EQ(tool.LenMax[r], window.LenMax[r]);
         EXPECT_EQ(tool.LenStep[r], window.LenStep[r]);
+        EXPECT_EQ(tool.Slider[r], window.Slider[r]);
         EXPECT_EQ(tool.FineCount[r], window.FineCount[r]);
+        EXPECT_EQ(tool.Cells[r], window.Cells[r]);
+        EXPECT_EQ(tool.EHint[r], window.EHint[r]);
         for (int k = 0; k < LociPoints; ++k)
             EXPECT_TRUE(same(tool.Loci[r][k], window.Loci[r][k])) << "point " << k;
     }
+    EXPECT_EQ(opened.Parallel.R, form->Doc().Parallel.R);
+    EXPECT_EQ(opened.Parallel.X, form->Doc().Parallel.X);
 }
 
 std::string ParityName(const ::testing::TestParamInfo<std::tuple<char, size_t>>& info)

@@ -4,6 +4,7 @@
 #include "document/Document.h"
 
 #include "session/LengthMoves.h"
+#include "session/SessionTable.h"
 #include "session/RowTextsOps.h"
 #include "session/TableInputs.h"
 
@@ -96,6 +97,34 @@ TEST(DocumentOpen, EvaluatesEveryActiveRowAsTheWindowShowsIt)
     EXPECT_NE(t.Cells[2][EEdit], "0");
     EXPECT_EQ(t.Cells[3][EEdit], "0"); // no drive: never evaluated
     EXPECT_EQ(t.ColouredBy, 1);        // the design's colouring row, last
+    // The parallel impedance as the table shows it after the evaluation.
+    const Session::TTableView view = Session::ShowTable(t, '.');
+    EXPECT_NE(doc.Parallel.R, "0");
+    EXPECT_EQ(doc.Parallel.R, view.Parallel.R);
+    EXPECT_EQ(doc.Parallel.X, view.Parallel.X);
+}
+
+TEST(DocumentOpen, AChosenToleranceItemShowsItsOwnText)
+{
+    struct Case {
+        const char* name;
+        int item;
+        const char* saved;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"an item with a stale text beside it", 4, "0,05-0,2", "2.5-10"},
+        {"the first item", 0, "2.5-10", "0,05-0,2"},
+        {"a typed text", -1, "3,5", "3,5"},
+    };
+    for (const Case& c : cases) {
+        Design::TDesign d = TwoRows();
+        d.ToleranceItem = c.item;
+        d.ToleranceText = QString::fromUtf8(c.saved);
+        const TDocument doc = OpenDocument(d);
+        EXPECT_EQ(doc.ToleranceText(), QString::fromUtf8(c.shown)) << c.name;
+        EXPECT_EQ(doc.Table().ToleranceItem, c.item) << c.name;
+    }
 }
 
 TEST(DocumentOpen, ATextThatDoesNotConvertStopsItAsOkWould)
