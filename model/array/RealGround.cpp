@@ -162,21 +162,31 @@ std::optional<TGroundFigures> AnalyseOverGround(const TGroundField& field)
     if (!(field.InputPower() > 0.0))
         return std::nullopt;
     const double dPsi = HalfPi / ElevationSteps, dPhi = TwoPi / AzimuthSteps;
-    double best = 0.0, psi0 = 0.0, phi0 = 0.0;
+    // A pattern round in azimuth has no beam direction of its own: it
+    // reports north (bearing 0), not wherever rounding puts the maximum.
+    double best = 0.0, psi0 = 0.0, phi0 = HalfPi;
     for (int i = 0; i <= ElevationSteps; ++i) {
         const double e = field.ElementPower(i * dPsi);
-        for (int j = 0; j < AzimuthSteps; ++j)
-            if (const double p = e * field.ArrayPower(i * dPsi, j * dPhi); p > best) {
+        for (int j = 0; j < AzimuthSteps; ++j) {
+            const double phi = HalfPi + j * dPhi;
+            if (const double p = e * field.ArrayPower(i * dPsi, phi); p > best * (1.0 + 1e-12)) {
                 best = p;
                 psi0 = i * dPsi;
-                phi0 = j * dPhi;
+                phi0 = phi;
             }
+        }
     }
     if (!(best > 0.0))
         return std::nullopt;
+    double lowest = best;
+    for (int j = 0; j < AzimuthSteps; ++j)
+        lowest = std::min(lowest, field.FieldPower(psi0, HalfPi + j * dPhi));
+    const bool round = best - lowest <= 1e-12 * best;
     // Within a grid cell of the best point: the best azimuth for each
     // elevation, and the best of those.
     auto bestPhi = [&](double psi) {
+        if (round)
+            return phi0;
         return GoldenMax([&](double phi) { return field.ArrayPower(psi, phi); }, phi0 - dPhi, phi0 + dPhi);
     };
     auto alongPsi = [&](double psi) { return field.FieldPower(psi, bestPhi(psi)); };

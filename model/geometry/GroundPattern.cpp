@@ -163,9 +163,14 @@ std::vector<TElevationPoint> ElevationCut(const TGroundResult& r, double stepDeg
         return out;
     const Array::TGroundField field(r.Layout, r.Z, r.Currents, r.Ground);
     const double phi = r.Figures.AzimuthDeg * Deg;
+    const double peak = field.FieldPower(r.Figures.TakeoffDeg * Deg, phi);
     const int count = static_cast<int>(std::floor(90.0 / stepDeg + 1e-9)) + 1;
-    for (int i = 0; i < count; ++i)
-        out.push_back({i * stepDeg, field.GainDbi(i * stepDeg * Deg, phi)});
+    for (int i = 0; i < count; ++i) {
+        const double psi = i * stepDeg * Deg;
+        // The zenith's cos 90 is 6e-17, not 0: a null all the same.
+        const bool null = field.FieldPower(psi, phi) <= 1e-20 * peak;
+        out.push_back({i * stepDeg, null ? -std::numeric_limits<double>::infinity() : field.GainDbi(psi, phi)});
+    }
     return out;
 }
 
