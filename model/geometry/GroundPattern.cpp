@@ -174,6 +174,23 @@ std::vector<TElevationPoint> ElevationCut(const TGroundResult& r, double stepDeg
     return out;
 }
 
+std::vector<double> ElevationPlane(const TGroundResult& r, int n)
+{
+    std::vector<double> out;
+    if (r.Status != TGroundStatus::Ok || n <= 0)
+        return out;
+    const Array::TGroundField field(r.Layout, r.Z, r.Currents, r.Ground);
+    const double front = r.Figures.AzimuthDeg * Deg;
+    const double peak = field.FieldPower(r.Figures.TakeoffDeg * Deg, front);
+    for (int i = 0; i <= n; ++i) {
+        const double a = 180.0 * i / n;
+        const double p = a <= 90.0 ? field.FieldPower(a * Deg, front)
+                                   : field.FieldPower((180.0 - a) * Deg, front + std::numbers::pi);
+        out.push_back(p <= 1e-20 * peak ? -std::numeric_limits<double>::infinity() : 10.0 * std::log10(p / peak));
+    }
+    return out;
+}
+
 TGroundTexts GroundTexts(const TGroundResult& r, char sep, const QString& infinity, const QString& none)
 {
     if (r.Status != TGroundStatus::Ok)

@@ -67,6 +67,11 @@ struct TElevationPoint {
 };
 std::vector<TElevationPoint> ElevationCut(const TGroundResult& r, double stepDeg);
 
+// The vertical plane through the beam for a plot: n + 1 points (n > 0)
+// evenly from the horizon in front (0) over the zenith (90) to the horizon
+// behind (180), in dB below the maximum (-infinity at a null).
+std::vector<double> ElevationPlane(const TGroundResult& r, int n);
+
 // The figures as shown, numbers only: angles and the gain to three
 // decimals, F/B to two and the beamwidth to one as over perfect ground.
 struct TGroundTexts {
