@@ -201,11 +201,12 @@ const std::vector<TCommand> Table = {
     {.Name = "pattern",
      .Listed = "  pattern     the azimuth pattern of a design's layout and its figures\n",
      // --length stays the line's (N:L); the element's is --element-length.
-     .Options = {"elevation", "step", "freq", "kind", "element", "element-length", "radius"},
+     .Options = {"elevation", "step", "freq", "kind", "element", "element-length", "radius", "ground",
+                 "elevation-cut"},
      .Run = PatternCommand,
      .Help =
      "Usage: orvet-duna-cli pattern [DESIGN...] [LAYOUT OPTIONS] [--elevation DEG] [--step DEG]\n"
-     "       [OPTIONS]\n"
+     "       [--ground average|poor|good|sea|perfect|EPS,SIG] [--elevation-cut] [OPTIONS]\n"
      "The azimuth pattern of the design's array layout driven by its table (the\n"
      "currents, or the voltages through the design's impedance matrix of every\n"
      "layout element 1..N, row k element k: a row at voltage 0 is a shorted\n"
@@ -213,15 +214,30 @@ const std::vector<TCommand> Table = {
      "maximum. The figures, one row a set of currents:\n"
      "the gain over one element alone at the same elevation (gain_db), the power\n"
      "it is referred to (power_into), front-to-back, front-to-rear (inf at a\n"
-     "null), the azimuth of the maximum and the -3 dB beamwidth (the half-power\n"
-     "arc around the maximum, up to 360; none when the pattern never falls to\n"
+     "null), the compass bearing of the maximum (clockwise from north, +y) and\n"
+     "the -3 dB beamwidth (the half-power arc around the maximum, up to 360;\n"
+     "none when the pattern never falls to\n"
      "half power). Row 'design': the table's currents, the gain on the power into\n"
      "the elements. Row 'real_cables', when the design gives the feed system what\n"
      "it needs (the element impedances, the cut list; see 'analyze --help'): the\n"
      "currents the cut lines joined at one junction deliver, the gain on the\n"
      "power into the junction, so the lines' loss lowers it.\n"
      "  --elevation DEG  default the design's (0)\n"
-     "  --step DEG       azimuth step of the table, default 5\n"
+     "  --step DEG       step of the table (in bearing; in elevation with\n"
+     "                   --elevation-cut), default 5\n"
+     "Over real ground (ground-mounted monopoles; dipoles are refused): the\n"
+     "currents stay those over perfect ground, the field is taken over the\n"
+     "ground. One row instead: the ground, the takeoff elevation of the maximum\n"
+     "over the whole upper hemisphere, its bearing, the gain there in dBi (over\n"
+     "an isotropic radiator on the power into the elements), the elevations\n"
+     "either side where the cut at that bearing is 3 dB down (none below the\n"
+     "takeoff when the beam lies on the horizon), F/B and the -3 dB beamwidth\n"
+     "in azimuth at the takeoff elevation.\n"
+     "  --ground G       perfect, poor (eps 5, sigma 0.001 S/m), average (13,\n"
+     "                   0.005), good (20, 0.0303), sea (81, 5) or EPS,SIG typed\n"
+     "                   (EPS;SIG under '--separator ,'); default the design's\n"
+     "  --elevation-cut  then the gain in dBi at the beam's bearing from the\n"
+     "                   horizon up to 90, every --step degrees\n"
      "Layout options (over the design's layout; they make one for a design\n"
      "without):\n"
      "  --freq MHZ              the design frequency (the cut list's)\n"
@@ -233,7 +249,9 @@ const std::vector<TCommand> Table = {
      "  --element N:X,Y[,RLOSS] as for geometry: metres; any of them replaces the\n"
      "                          design's elements, all from 1 up\n"
      "CSV: the figures, a blank line, the pattern. JSON: the design's figures at\n"
-     "the top, the real cables' under 'real_cables' (null without).\n"},
+     "the top, the real cables' under 'real_cables' (null without); beside each\n"
+     "bearing its azimuth (from +x, counter-clockwise). Over ground in JSON the\n"
+     "cut under 'elevation_cut'.\n"},
 };
 
 } // namespace
@@ -252,7 +270,8 @@ bool TCommand::Takes(const QString& option) const
 
 bool IsSwitch(const QString& option)
 {
-    return option == QLatin1String("half-wave") || option == QLatin1String("lossless");
+    return option == QLatin1String("half-wave") || option == QLatin1String("lossless") ||
+           option == QLatin1String("elevation-cut");
 }
 
 const std::vector<TCommand>& Commands() { return Table; }

@@ -6,8 +6,10 @@
 #include "Output.h"
 #include "Quoting.h"
 
+#include "array/Bearing.h"
 #include "design/DesignJson.h"
 #include "geometry/ArrayGeometry.h"
+#include "geometry/GroundPattern.h"
 #include "numbers/NumberText.h"
 #include "realcables/RealCablePattern.h"
 
@@ -173,17 +175,24 @@ TCell Ratio(double db)
 // One row a trace: the design's currents with the gain over one element on
 // the power into the elements, and the real cables' on the power into the
 // junction.
-TTable FiguresTable(const TPatternResult& design, const std::optional<TPatternResult>& real)
+// The maximum's direction as a compass bearing; JSON keeps the azimuth
+// (from +x, counter-clockwise) its readers already take, beside it.
+TTable FiguresTable(const TPatternResult& design, const std::optional<TPatternResult>& real, bool json = false)
 {
     TTable t;
     t.Columns = {QStringLiteral("currents"),         QStringLiteral("gain_db"),
                  QStringLiteral("power_into"),       QStringLiteral("front_to_back_db"),
-                 QStringLiteral("front_to_rear_db"), QStringLiteral("max_azimuth_deg"),
+                 QStringLiteral("front_to_rear_db"), QStringLiteral("max_bearing_deg"),
                  QStringLiteral("beamwidth_deg")};
-    auto row = [&t](const char* name, const Array::TArrayFigures& f, const char* power) {
+    if (json)
+        t.Columns << QStringLiteral("max_azimuth_deg");
+    auto row = [&t, json](const char* name, const Array::TArrayFigures& f, const char* power) {
         t.Rows.push_back({QString::fromLatin1(name), TFixed{f.GainDb, 3}, QString::fromLatin1(power),
-                          Ratio(f.FrontToBackDb), Ratio(f.FrontToRearDb), TFixed{f.MaxAzimuthDeg, 1},
+                          Ratio(f.FrontToBackDb), Ratio(f.FrontToRearDb),
+                          TFixed{Array::BearingFromAzimuthDeg(f.MaxAzimuthDeg), 1},
                           f.BeamwidthDeg ? TCell(TFixed{*f.BeamwidthDeg, 1}) : TCell(QStringLiteral("none"))});
+        if (json)
+            t.Rows.back().push_back(TFixed{f.MaxAzimuthDeg, 1});
     };
     row("design", design.Figures, "elements");
     if (real)
@@ -201,14 +210,137 @@ QJsonObject FiguresJson(const TTable& figures, size_t row)
     return o;
 }
 
-TTable PatternTable(const std::vector<TPatternPoint>& points)
+TTable PatternTable(const std::vector<TPatternPoint>& points, bool json = false)
 {
     TTable t;
-    t.Columns = {QStringLiteral("azimuth_deg"), QStringLiteral("relative_db")};
-    for (const TPatternPoint& p : points)
-        t.Rows.push_back({TFixed{p.AzimuthDeg, 1}, std::isinf(p.RelativeDb) ? TCell(QStringLiteral("-inf"))
+    t.Columns = {QStringLiteral("bearing_deg"), QStringLiteral("relative_db")};
+    if (json)
+        t.Columns << QStringLiteral("azimuth_deg");
+    for (const TPatternPoint& p : points) {
+        t.Rows.push_back({TFixed{p.BearingDeg, 1}, std::isinf(p.RelativeDb) ? TCell(QStringLiteral("-inf"))
                                                                              : TCell(TFixed{p.RelativeDb, 2})});
+        if (json)
+            t.Rows.back().push_back(TFixed{p.AzimuthDeg, 1});
+    }
     return t;
+}
+
+// --ground NAME or EPS,SIG (EPS;SIG under a decimal comma), over the
+// design's choice.
+Array::TGround GroundOption(const std::optional<QString>& option, const Design::TGeometrySettings& g, char sep)
+{
+    using Design::TGroundKind;
+    TGroundKind kind = g.Ground;
+    QString eps = g.GroundEps, sigma = g.GroundSigma;
+    if (option) {
+        const std::pair<const char*, TGroundKind> names[] = {{"perfect", TGroundKind::Perfect},
+                                                             {"poor", TGroundKind::Poor},
+                                                             {"average", TGroundKind::Average},
+                                                             {"good", TGroundKind::Good},
+                                                             {"sea", TGroundKind::Sea}};
+        kind = TGroundKind::Typed;
+        for (const auto& [name, k] : names)
+            if (*option == QLatin1String(name))
+                kind = k;
+        if (kind == TGroundKind::Typed) {
+            const QChar fieldSep = sep == ',' ? QLatin1Char(';') : QLatin1Char(',');
+            const QStringList f = option->split(fieldSep);
+            if (f.size() != 2)
+                throw EUsage("--ground " + Quoted(*option) + ": expected perfect|poor|average|good|sea|EPS" +
+                             std::string(1, fieldSep.toLatin1()) + "SIG");
+            eps = f[0];
+            sigma = f[1];
+        }
+    }
+    const TGroundReading r = ReadGround(kind, eps, sigma, sep);
+    if (r.Fault)
+        throw EUsage(GroundFaultTextEn(*r.Fault).toStdString());
+    return r.Ground;
+}
+
+QString GroundName(const Array::TGround& g)
+{
+    const std::pair<const char*, Array::TGround> names[] = {{"perfect", Array::PerfectGround},
+                                                            {"poor", Array::PoorGround},
+                                                            {"average", Array::AverageGround},
+                                                            {"good", Array::GoodGround},
+                                                            {"sea", Array::SeaWater}};
+    for (const auto& [name, n] : names)
+        if (g.Perfect == n.Perfect && (g.Perfect || (g.EpsR == n.EpsR && g.SigmaSm == n.SigmaSm)))
+            return QString::fromLatin1(name);
+    return QStringLiteral("typed");
+}
+
+TCell Optional(const std::optional<double>& v, int decimals)
+{
+    return v ? TCell(TFixed{*v, decimals}) : TCell(QStringLiteral("none"));
+}
+
+// One row: the figures over the ground, the gain in dBi; the elevation range
+// 3 dB down at the beam's bearing, F/B and beamwidth in azimuth at the
+// takeoff elevation.
+TTable GroundTable(const TGroundResult& r, bool json)
+{
+    TTable t;
+    t.Columns = {QStringLiteral("ground"),           QStringLiteral("takeoff_deg"),
+                 QStringLiteral("bearing_deg"),      QStringLiteral("gain_dbi"),
+                 QStringLiteral("low_elevation_deg"), QStringLiteral("high_elevation_deg"),
+                 QStringLiteral("front_to_back_db"), QStringLiteral("beamwidth_deg")};
+    const Array::TGroundFigures& f = r.Figures;
+    t.Rows.push_back({GroundName(r.Ground), TFixed{f.TakeoffDeg, 3}, TFixed{r.BearingDeg, 1}, TFixed{f.GainDbi, 3},
+                      Optional(f.LowDeg, 3), Optional(f.HighDeg, 3), Ratio(r.FrontToBackDb),
+                      Optional(r.BeamwidthDeg, 1)});
+    if (json) {
+        t.Columns << QStringLiteral("azimuth_deg") << QStringLiteral("eps_r") << QStringLiteral("sigma_s_m");
+        t.Rows.back().push_back(TFixed{f.AzimuthDeg, 1});
+        t.Rows.back().push_back(r.Ground.Perfect ? TCell(QStringLiteral("none")) : TCell(r.Ground.EpsR));
+        t.Rows.back().push_back(r.Ground.Perfect ? TCell(QStringLiteral("none")) : TCell(r.Ground.SigmaSm));
+    }
+    return t;
+}
+
+TTable ElevationTable(const std::vector<TElevationPoint>& points)
+{
+    TTable t;
+    t.Columns = {QStringLiteral("elevation_deg"), QStringLiteral("gain_dbi")};
+    for (const TElevationPoint& p : points)
+        t.Rows.push_back({TFixed{p.ElevationDeg, 1}, std::isinf(p.GainDbi) ? TCell(QStringLiteral("-inf"))
+                                                                           : TCell(TFixed{p.GainDbi, 2})});
+    return t;
+}
+
+// The figures over the ground, and with --elevation-cut the cut at the
+// beam's bearing, step by step from the horizon to the zenith.
+void PrintGround(const TPatternResult& base, const Array::TGround& ground, bool cut, double step, TFormat format,
+                 char sep, std::ostream& out)
+{
+    const TGroundResult r = AnalyseGround(base, ground);
+    if (r.Status != TGroundStatus::Ok)
+        throw EUsage(GroundStatusTextEn(r.Status).toStdString());
+    const std::vector<TElevationPoint> points = cut ? ElevationCut(r, step) : std::vector<TElevationPoint>{};
+    switch (format) {
+    case TFormat::Json: {
+        QJsonObject json = JsonObject(GroundTable(r, true), 0);
+        // No figure is null, not a text, in JSON.
+        for (const char* key : {"low_elevation_deg", "high_elevation_deg", "beamwidth_deg", "eps_r", "sigma_s_m"})
+            if (!json.value(QLatin1String(key)).isDouble())
+                json.insert(QLatin1String(key), QJsonValue());
+        if (cut)
+            json.insert(QStringLiteral("elevation_cut"), JsonRows(ElevationTable(points)));
+        out << JsonText(json);
+        break;
+    }
+    case TFormat::Csv:
+        out << CsvTable(GroundTable(r, false), sep);
+        if (cut)
+            out << "\n" << CsvTable(ElevationTable(points), sep);
+        break;
+    case TFormat::Text:
+        out << TextTable(GroundTable(r, false), sep);
+        if (cut)
+            out << "\n" << TextTable(ElevationTable(points), sep);
+        break;
+    }
 }
 
 } // namespace
@@ -285,11 +417,21 @@ int PatternCommand(const TOptions& o, std::ostream& out)
         if (!(step > 0.0 && step <= 360.0))
             throw EUsage("--step " + Quoted(o.Last("step")) + ": expected degrees above 0, at most 360");
     }
+    // Over real ground only when asked for: the design's ground, or the
+    // option's over it.
+    const bool cut = o.Has("elevation-cut");
+    std::optional<Array::TGround> ground;
+    if (o.Has("ground") || cut)
+        ground = GroundOption(last("ground"), design.Geometry, sep);
     const TPatternResult r = AnalysePattern(in);
     if (r.Status == TPatternStatus::BadInput)
         Fail(r.Faults);
     if (r.Status != TPatternStatus::Ok)
         throw EUsage(PatternStatusTextEn(r.Status).toStdString());
+    if (ground) {
+        PrintGround(r, *ground, cut, step, o.Format, sep, out);
+        return ExitOk;
+    }
     // The same figures with the currents the cut lines deliver, when the
     // design gives the feed system what it needs, as the window's second
     // column; the gain then counts the power into the junction.
@@ -299,14 +441,14 @@ int PatternCommand(const TOptions& o, std::ostream& out)
         if (a.Status == TPatternStatus::Ok)
             real = std::move(a);
     }
-    const std::vector<TPatternPoint> points = RelativePattern(r, step);
+    const std::vector<TPatternPoint> points = RelativePatternByBearing(r, step);
     switch (o.Format) {
     case TFormat::Json: {
-        const TTable figures = FiguresTable(r, real);
+        const TTable figures = FiguresTable(r, real, true);
         QJsonObject json = FiguresJson(figures, 0);
         json.insert(QStringLiteral("real_cables"), real ? QJsonValue(FiguresJson(figures, 1)) : QJsonValue());
         json.insert(QStringLiteral("elevation_deg"), r.ElevationDeg);
-        json.insert(QStringLiteral("pattern"), JsonRows(PatternTable(points)));
+        json.insert(QStringLiteral("pattern"), JsonRows(PatternTable(points, true)));
         out << JsonText(json);
         break;
     }

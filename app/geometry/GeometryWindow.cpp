@@ -1,4 +1,5 @@
 #include "GeometryWindow.h"
+#include "GroundControls.h"
 
 #include "DunamainXP.h"
 #include "document/Document.h"
@@ -152,6 +153,9 @@ void TGeometryWindow::CreateControls()
     Status->setFixedWidth(340);
     right->addWidget(Status);
     right->addStretch(1);
+    // Over real ground, beside the azimuth plot.
+    GroundPanel = new TGroundPanel(m_form);
+    top->addWidget(GroundPanel, 0, Qt::AlignTop);
 }
 
 // Each element's position and ground loss, a row of the table each.
@@ -254,6 +258,7 @@ void TGeometryWindow::ShowSettings()
         m_rows[r].Y->setText(g.Elements[r].Y);
         m_rows[r].Loss->setText(g.Elements[r].GroundLoss);
     }
+    GroundPanel->ShowSettings();
     m_showing = false;
     ShowImpedances();
     ShowPattern();
@@ -375,6 +380,7 @@ void TGeometryWindow::DrawPattern()
     PngButton->setEnabled(ok);
     SvgButton->setEnabled(ok);
     Plot->update();
+    GroundPanel->Refresh(m_pattern);
 }
 
 std::vector<GeometryPlot::TTrace> TGeometryWindow::Traces() const

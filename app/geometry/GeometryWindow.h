@@ -33,6 +33,7 @@ class TButton;
 namespace Duna {
 
 class TForm1;
+class TGroundPanel;
 
 // A widget whose paintEvent only calls a draw step.
 class TPictureBox : public QWidget {
@@ -100,6 +101,7 @@ public:
     QLabel* Status = nullptr; // what did not read, what cannot be drawn
     TPictureBox* Sketch = nullptr;
     TPictureBox* Plot = nullptr;
+    TGroundPanel* GroundPanel = nullptr; // the ground, the figures over it, the elevation cut
 
 private:
     struct TRowEdits {

@@ -1,5 +1,6 @@
 #include "ArrayGeometry.h"
 
+#include "array/Bearing.h"
 #include "drive/DriveImpedance.h"
 #include "elements/Elements.h"
 #include "numbers/NumberText.h"
@@ -444,10 +445,15 @@ TFigureTexts FigureTexts(const Array::TArrayFigures& f, char sep, const QString&
     };
     auto ratio = [&](double v) { return std::isinf(v) ? infinity : fixed(v, 2); };
     return {fixed(f.GainDb, 3), ratio(f.FrontToBackDb), ratio(f.FrontToRearDb), fixed(f.MaxAzimuthDeg, 1),
-            f.BeamwidthDeg ? fixed(*f.BeamwidthDeg, 1) : none};
+            f.BeamwidthDeg ? fixed(*f.BeamwidthDeg, 1) : none, fixed(Array::BearingFromAzimuthDeg(f.MaxAzimuthDeg), 1)};
 }
 
-std::vector<TPatternPoint> RelativePattern(const TPatternResult& r, double stepDeg)
+namespace {
+
+// The points at angles 0, step, ... below 360, each turned to the azimuth
+// the pattern is computed in by toAzimuth.
+template <class F>
+std::vector<TPatternPoint> RelativePoints(const TPatternResult& r, double stepDeg, const F& toAzimuth)
 {
     std::vector<TPatternPoint> out;
     if (r.Status != TPatternStatus::Ok || !(stepDeg > 0.0))
@@ -456,12 +462,29 @@ std::vector<TPatternPoint> RelativePattern(const TPatternResult& r, double stepD
     const double peak = p.ArrayPower(r.Figures.MaxAzimuthDeg * Deg);
     const int count = static_cast<int>(std::floor(360.0 / stepDeg - 1e-9)) + 1;
     for (int i = 0; i < count; ++i) {
-        const double az = i * stepDeg;
+        const double az = toAzimuth(i * stepDeg);
         const double v = p.ArrayPower(az * Deg) / peak;
         // A null that rounding leaves at 1e-32 of the peak is a null.
-        out.push_back({az, v <= 1e-20 ? -std::numeric_limits<double>::infinity() : 10.0 * std::log10(v)});
+        out.push_back({az, v <= 1e-20 ? -std::numeric_limits<double>::infinity() : 10.0 * std::log10(v),
+                       Array::BearingFromAzimuthDeg(az)});
     }
     return out;
+}
+
+} // namespace
+
+std::vector<TPatternPoint> RelativePattern(const TPatternResult& r, double stepDeg)
+{
+    return RelativePoints(r, stepDeg, [](double a) { return a; });
+}
+
+std::vector<TPatternPoint> RelativePatternByBearing(const TPatternResult& r, double stepDeg)
+{
+    auto points = RelativePoints(r, stepDeg, [](double b) { return Array::AzimuthFromBearingDeg(b); });
+    // The bearing as stepped, not as turned there and back.
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i].BearingDeg = static_cast<double>(i) * stepDeg;
+    return points;
 }
 
 } // namespace Duna::Geometry

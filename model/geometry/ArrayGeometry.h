@@ -157,6 +157,7 @@ QString PatternStatusTextEn(TPatternStatus status);
 
 struct TFigureTexts {
     QString Gain, FrontToBack, FrontToRear, MaxAzimuth, Beamwidth; // numbers only, no units
+    QString MaxBearing; // the maximum's compass bearing, clockwise from north
 };
 // infinity: the text of a null ("∞" in the window, "inf" for the CLI);
 // none: the beamwidth of a pattern never 3 dB down.
@@ -167,7 +168,11 @@ TFigureTexts FigureTexts(const Array::TArrayFigures& f, char sep, const QString&
 struct TPatternPoint {
     double AzimuthDeg = 0.0;
     double RelativeDb = 0.0;
+    double BearingDeg = 0.0; // the azimuth's compass bearing
 };
 std::vector<TPatternPoint> RelativePattern(const TPatternResult& r, double stepDeg);
+// The same at compass bearings 0, step, ... (clockwise from north), as a
+// builder reads a map.
+std::vector<TPatternPoint> RelativePatternByBearing(const TPatternResult& r, double stepDeg);
 
 } // namespace Duna::Geometry

@@ -78,14 +78,15 @@ TEST_F(PatternCli, FiguresAndTableInEveryFormat)
     const QString file = Design(true);
     const CliRun text = Execute({QStringLiteral("pattern"), file, QStringLiteral("--step"), QStringLiteral("90")});
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(text.out, "currents  gain_db  power_into  front_to_back_db  front_to_rear_db  max_azimuth_deg  beamwidth_deg\n"
-                        "  design    3.010    elements               inf              3.01              0.0          180.0\n"
+    // The beam toward +x, the lagging element: east, bearing 90.
+    EXPECT_EQ(text.out, "currents  gain_db  power_into  front_to_back_db  front_to_rear_db  max_bearing_deg  beamwidth_deg\n"
+                        "  design    3.010    elements               inf              3.01             90.0          180.0\n"
                         "\n"
-                        "azimuth_deg  relative_db\n"
-                        "        0.0         0.00\n"
-                        "       90.0        -3.01\n"
-                        "      180.0         -inf\n"
-                        "      270.0        -3.01\n");
+                        "bearing_deg  relative_db\n"
+                        "        0.0        -3.01\n"
+                        "       90.0         0.00\n"
+                        "      180.0        -3.01\n"
+                        "      270.0         -inf\n");
     const CliRun json = Execute({QStringLiteral("pattern"), file, QStringLiteral("--format=json"),
                                  QStringLiteral("--elevation"), QStringLiteral("0,0"), QStringLiteral("--separator"),
                                  QStringLiteral(",")});
@@ -94,13 +95,17 @@ TEST_F(PatternCli, FiguresAndTableInEveryFormat)
     EXPECT_NE(json.out.find("\"power_into\": \"elements\""), std::string::npos);
     EXPECT_NE(json.out.find("\"real_cables\": null"), std::string::npos); // no impedances for the lines
     EXPECT_NE(json.out.find("\"gain_db\": 3.01"), std::string::npos);
+    // JSON keeps the azimuth (from +x) its readers take, the bearing beside.
+    EXPECT_NE(json.out.find("\"max_azimuth_deg\": 0"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"max_bearing_deg\": 90"), std::string::npos);
+    EXPECT_NE(json.out.find("\"azimuth_deg\": 90"), std::string::npos); // the row at bearing 0
     EXPECT_NE(json.out.find("\"relative_db\": \"-inf\""), std::string::npos);
     const CliRun csv = Execute({QStringLiteral("pattern"), file, QStringLiteral("--format"), QStringLiteral("csv"),
                                 QStringLiteral("--step"), QStringLiteral("180")});
-    EXPECT_EQ(csv.out, "currents,gain_db,power_into,front_to_back_db,front_to_rear_db,max_azimuth_deg,beamwidth_deg\n"
-                       "design,3.010,elements,inf,3.01,0.0,180.0\n"
+    EXPECT_EQ(csv.out, "currents,gain_db,power_into,front_to_back_db,front_to_rear_db,max_bearing_deg,beamwidth_deg\n"
+                       "design,3.010,elements,inf,3.01,90.0,180.0\n"
                        "\n"
-                       "azimuth_deg,relative_db\n0.0,0.00\n180.0,-inf\n");
+                       "bearing_deg,relative_db\n0.0,-3.01\n180.0,-3.01\n");
 
     const CliRun none = Execute({QStringLiteral("pattern"), Design(false)});
     EXPECT_EQ(none.status, 2);
@@ -117,30 +122,30 @@ TEST_F(PatternCli, DesignAndLayoutFromTheCommandLine)
         // Two broad lobes at +-65.4: the half-power arc runs through 0 from
         // -146.4 to +146.4.
         {"two broad lobes", rows.arg("-30") + "--freq 299.792458 --element 1:0,0 --element 2:0.2,0 --step 180", 0,
-         "currents  gain_db  power_into  front_to_back_db  front_to_rear_db  max_azimuth_deg  beamwidth_deg\n"
-         "  design    0.946    elements              1.25              0.00             65.4          292.9\n"
+         "currents  gain_db  power_into  front_to_back_db  front_to_rear_db  max_bearing_deg  beamwidth_deg\n"
+         "  design    0.946    elements              1.25              0.00             24.6          292.9\n"
          "\n"
-         "azimuth_deg  relative_db\n"
-         "        0.0        -0.60\n"
-         "      180.0        -4.02\n"},
+         "bearing_deg  relative_db\n"
+         "        0.0        -0.30\n"
+         "      180.0        -0.30\n"},
         // A tenth of a wave apart in phase: never down to half power.
         {"never half power",
          rows.arg("0") + "--freq=299.792458 --element 1:0,0 --element 2:0.1,0 --step 360 --format csv", 0,
-         "currents,gain_db,power_into,front_to_back_db,front_to_rear_db,max_azimuth_deg,beamwidth_deg\n"
-         "design,0.176,elements,0.00,0.00,90.0,none\n"
+         "currents,gain_db,power_into,front_to_back_db,front_to_rear_db,max_bearing_deg,beamwidth_deg\n"
+         "design,0.176,elements,0.00,0.00,0.0,none\n"
          "\n"
-         "azimuth_deg,relative_db\n0.0,-0.44\n"},
+         "bearing_deg,relative_db\n0.0,0.00\n"},
         // Half-wave dipoles (the kind's length) and their quarter-wave
         // spacing in metres under a decimal comma: the same figures as the
         // monopoles' pair.
         {"dipoles", QStringLiteral("pattern --separator , --row 1:1;0;73;0 --row 2:1;-90;73;0 --freq 7,1 --kind dipole "
                                    "--radius 5 --element 1:0;0 --element 2:10,556;0 --step 360"),
          0,
-         "currents  gain_db  power_into  front_to_back_db  front_to_rear_db  max_azimuth_deg  beamwidth_deg\n"
-         "  design    3,010    elements            105,37              3,01              0,0          180,0\n"
+         "currents  gain_db  power_into  front_to_back_db  front_to_rear_db  max_bearing_deg  beamwidth_deg\n"
+         "  design    3,010    elements            105,37              3,01             90,0          180,0\n"
          "\n"
-         "azimuth_deg  relative_db\n"
-         "        0,0         0,00\n"},
+         "bearing_deg  relative_db\n"
+         "        0,0        -3,01\n"},
     };
     ExpectOutputs(cases);
     // The element's length: --element-length in both commands, --length
@@ -210,18 +215,18 @@ TEST_F(PatternCli, RealCablesInEveryFormat)
     const CliRun text = run(lengths);
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out,
-              "   currents  gain_db  power_into  front_to_back_db  front_to_rear_db  max_azimuth_deg  beamwidth_deg\n"
-              "     design    3.010    elements               inf              3.01              0.0          180.0\n"
-              "real_cables    1.528    junction             24.87              3.30              0.0          175.2\n"
+              "   currents  gain_db  power_into  front_to_back_db  front_to_rear_db  max_bearing_deg  beamwidth_deg\n"
+              "     design    3.010    elements               inf              3.01             90.0          180.0\n"
+              "real_cables    1.528    junction             24.87              3.30             90.0          175.2\n"
               "\n"
-              "azimuth_deg  relative_db\n"
-              "        0.0         0.00\n");
+              "bearing_deg  relative_db\n"
+              "        0.0        -3.01\n");
     const CliRun csv = run(Args("--format=csv --separator=, --length 1:0,2204 --length 2:0,4262"));
-    EXPECT_EQ(csv.out, "currents,gain_db,power_into,front_to_back_db,front_to_rear_db,max_azimuth_deg,beamwidth_deg\n"
-                       "design,\"3,010\",elements,inf,\"3,01\",\"0,0\",\"180,0\"\n"
-                       "real_cables,\"1,528\",junction,\"24,87\",\"3,30\",\"0,0\",\"175,2\"\n"
+    EXPECT_EQ(csv.out, "currents,gain_db,power_into,front_to_back_db,front_to_rear_db,max_bearing_deg,beamwidth_deg\n"
+                       "design,\"3,010\",elements,inf,\"3,01\",\"90,0\",\"180,0\"\n"
+                       "real_cables,\"1,528\",junction,\"24,87\",\"3,30\",\"90,0\",\"175,2\"\n"
                        "\n"
-                       "azimuth_deg,relative_db\n\"0,0\",\"0,00\"\n");
+                       "bearing_deg,relative_db\n\"0,0\",\"-3,01\"\n");
     const CliRun json = run(lengths + Args("--format json"));
     const QJsonObject real = QJsonDocument::fromJson(QByteArray::fromStdString(json.out))
                                  .object()[QStringLiteral("real_cables")]

@@ -192,6 +192,7 @@ TEST(ArrayGeometryPattern, CurrentsFromTheTable)
         EXPECT_EQ(t.FrontToBack, "∞");
         EXPECT_EQ(t.FrontToRear, Sep("3.01", sep));
         EXPECT_EQ(t.MaxAzimuth, Sep("0.0", sep));
+        EXPECT_EQ(t.MaxBearing, Sep("90.0", sep)); // +x is east
         EXPECT_EQ(t.Beamwidth, Sep("180.0", sep));
     }
     // Row texts that do not read; all zero currents.
