@@ -251,11 +251,11 @@ TDeck LayoutDeck(const Array::TArrayLayout& layout, std::optional<double> radius
     const double radius = radiusM.value_or(layout.WireRadius);
     TCard comment;
     comment.Name = QStringLiteral("CM");
-    comment.Comment = QStringLiteral("ORVET-DUNA layout: %1 %2, %3 MHz")
+    comment.Comment = QStringLiteral("ORVET-DUNA layout at %1 MHz, elements: %2, %3")
+                          .arg(Number(layout.FrequencyHz / 1e6))
                           .arg(layout.Elements.size())
                           .arg(monopoles ? QStringLiteral("monopoles over perfect ground")
-                                         : QStringLiteral("dipoles in free space"))
-                          .arg(Number(layout.FrequencyHz / 1e6));
+                                         : QStringLiteral("dipoles in free space"));
     deck.Kept.push_back(comment);
     TCard endComments;
     endComments.Name = QStringLiteral("CE");
