@@ -150,7 +150,8 @@ const std::vector<TCommand> Table = {
      "refused) and the problem; exit status 2.\n"},
     {.Name = "analyze",
      .Listed = "  analyze     the cut lines joined at one junction: real currents, errors, match\n",
-     .Options = {"freq", "cable", "vf", "min", "allowance", "half-wave", "self", "mutual", "loss", "lossless", "sweep"},
+     .Options = {"freq", "cable", "vf", "min", "allowance", "half-wave", "self", "mutual", "loss", "lossless", "sweep",
+                 "impedances"},
      .Run = AnalyzeCommand,
      .Help =
      "Usage: orvet-duna-cli analyze [DESIGN...] [--freq MHZ] [--cable N:NAME] [--loss N:DB100M]\n"
@@ -179,6 +180,9 @@ const std::vector<TCommand> Table = {
      "                     files they were read from when these cover the sweep,\n"
      "                     else they stay at f0's; the output says which, and why\n"
      "                     a source could not serve\n"
+     "  --impedances nec   the self and mutual impedances at f0 by the NEC-2\n"
+     "                     engine from the design's layout (see 'nec --help'),\n"
+     "                     in place of the design's; --self, --mutual still win\n"
      "CSV prints the tables one after the other with a blank line between.\n"},
     {.Name = "geometry",
      .Listed = "  geometry    the self and mutual impedances of an array's layout\n",

@@ -160,6 +160,43 @@ TEST_F(NecCli, BadInputIsOneLineAndStatus2)
     }
 }
 
+// analyze --impedances nec: the engine's matrix at f0 where --self and
+// --mutual would put it, so both give one analysis.
+TEST_F(NecCli, AnalyzeTakesTheEnginesMatrix)
+{
+    if (!HaveEngine())
+        GTEST_SKIP() << "nec2c is not installed";
+    const QString design = Design(2);
+    const CliRun nec = Execute({QStringLiteral("nec"), design, QStringLiteral("--format"), QStringLiteral("json")});
+    ASSERT_EQ(nec.status, 0) << nec.err;
+    const QJsonArray m =
+        QJsonDocument::fromJson(QByteArray::fromStdString(nec.out)).object().value(QStringLiteral("matrix")).toArray();
+    auto z = [&m](int k) {
+        return QString::number(m[k].toObject().value(QStringLiteral("R")).toDouble(), 'f', 3) + QLatin1Char(',') +
+               QString::number(m[k].toObject().value(QStringLiteral("X")).toDouble(), 'f', 3);
+    };
+    const QStringList common = {QStringLiteral("analyze"), design, QStringLiteral("--format"), QStringLiteral("json"),
+                                QStringLiteral("--separator"), QStringLiteral("."), QStringLiteral("--row"),
+                                QStringLiteral("1:1,0,22.375,-20.38,50"), QStringLiteral("--row"),
+                                QStringLiteral("2:1,-90,50.705,20.38,50"), QStringLiteral("--length"),
+                                QStringLiteral("1:0.2204"), QStringLiteral("--length"), QStringLiteral("2:0.4262")};
+    const CliRun byEngine = Execute(common + QStringList{QStringLiteral("--impedances"), QStringLiteral("nec")});
+    const CliRun byHand = Execute(common + QStringList{QStringLiteral("--self"), QStringLiteral("1:") + z(0),
+                                                       QStringLiteral("--self"), QStringLiteral("2:") + z(3),
+                                                       QStringLiteral("--mutual"), QStringLiteral("1-2:") + z(1)});
+    ASSERT_EQ(byEngine.status, 0) << byEngine.err;
+    ASSERT_EQ(byHand.status, 0) << byHand.err;
+    const QJsonObject a = QJsonDocument::fromJson(QByteArray::fromStdString(byEngine.out)).object();
+    const QJsonObject b = QJsonDocument::fromJson(QByteArray::fromStdString(byHand.out)).object();
+    EXPECT_EQ(a.value(QStringLiteral("elements")), b.value(QStringLiteral("elements")));
+    EXPECT_EQ(a.value(QStringLiteral("junction")), b.value(QStringLiteral("junction")));
+    EXPECT_FALSE(a.value(QStringLiteral("elements")).toArray().isEmpty());
+
+    const CliRun other = Execute(common + QStringList{QStringLiteral("--impedances"), QStringLiteral("emf")});
+    EXPECT_EQ(other.status, 2);
+    EXPECT_EQ(other.err, "orvet-duna-cli: --impedances 'emf': expected nec\n");
+}
+
 // Without the engine on the path the command says which package to install.
 TEST_F(NecCli, MissingEngineNamesThePackage)
 {
