@@ -3,10 +3,13 @@
 #include "ArrayCommands.h"
 #include "CommandLine.h"
 #include "InputErrors.h"
+#include "NecCommands.h"
 #include "RowOptions.h"
 
 #include "design/DesignJson.h"
 #include "feedsystem/FeedSystemSetup.h"
+#include "geometry/ArrayGeometry.h"
+#include "numbers/NumberText.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -62,6 +65,17 @@ Design::TDesign AnalysisDesign(const TOptions& o)
     Design::TDesign d = Design::WithSeparator(o.Design, sep);
     d.CutListSettings = CutListSettingsFor(o.Design, o);
     d.DriveSettings = DriveSettingsFor(o.Design, o);
+    if (o.Has("impedances")) {
+        // The engine's matrix at f0 in the impedance window's place, as the
+        // window's transfer puts it; --self and --mutual still win.
+        if (o.Last("impedances") != QStringLiteral("nec"))
+            throw EUsage("--impedances " + Quoted(o.Last("impedances")) + ": expected nec");
+        long double f0 = 0;
+        Platform::TryStrToFloat(d.CutListSettings.Frequency.toStdString(), sep, f0);
+        Design::TDesign withNec = Design::WithSeparator(o.Design, sep);
+        withNec.DriveSettings = Geometry::WithImpedances(withNec.DriveSettings, NecMatrixAt(o, withNec, double(f0)), sep);
+        d.DriveSettings = DriveSettingsFor(withNec, o);
+    }
     Design::TFeedSystemSettings& f = d.FeedSystem;
     if (o.Has("lossless"))
         for (Design::TLineLoss& l : f.Loss)

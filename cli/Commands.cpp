@@ -3,6 +3,7 @@
 #include "AnalyzeCommand.h"
 #include "ArrayCommands.h"
 #include "GeometryCommands.h"
+#include "NecCommands.h"
 #include "SessionCommands.h"
 #include "TouchstoneCommand.h"
 
@@ -149,7 +150,8 @@ const std::vector<TCommand> Table = {
      "refused) and the problem; exit status 2.\n"},
     {.Name = "analyze",
      .Listed = "  analyze     the cut lines joined at one junction: real currents, errors, match\n",
-     .Options = {"freq", "cable", "vf", "min", "allowance", "half-wave", "self", "mutual", "loss", "lossless", "sweep"},
+     .Options = {"freq", "cable", "vf", "min", "allowance", "half-wave", "self", "mutual", "loss", "lossless", "sweep",
+                 "impedances"},
      .Run = AnalyzeCommand,
      .Help =
      "Usage: orvet-duna-cli analyze [DESIGN...] [--freq MHZ] [--cable N:NAME] [--loss N:DB100M]\n"
@@ -178,6 +180,9 @@ const std::vector<TCommand> Table = {
      "                     files they were read from when these cover the sweep,\n"
      "                     else they stay at f0's; the output says which, and why\n"
      "                     a source could not serve\n"
+     "  --impedances nec   the self and mutual impedances at f0 by the NEC-2\n"
+     "                     engine from the design's layout (see 'nec --help'),\n"
+     "                     in place of the design's; --self, --mutual still win\n"
      "CSV prints the tables one after the other with a blank line between.\n"},
     {.Name = "geometry",
      .Listed = "  geometry    the self and mutual impedances of an array's layout\n",
@@ -252,6 +257,45 @@ const std::vector<TCommand> Table = {
      "the top, the real cables' under 'real_cables' (null without); beside each\n"
      "bearing its azimuth (from +x, counter-clockwise). Over ground in JSON the\n"
      "cut under 'elevation_cut'.\n"},
+    {.Name = "nec-deck",
+     .Listed = "  nec-deck    the NEC-2 deck the nec command would run\n",
+     .Options = {"deck", "feed", "freq", "sweep", "radius"},
+     .Run = NecDeckCommand,
+     .Help =
+     "Usage: orvet-duna-cli nec-deck [DESIGN] [--deck FILE --feed N:TAG,SEG ...] [--freq MHZ]\n"
+     "       [--sweep F1:F2:N] [--radius MM]\n"
+     "The deck 'nec' hands to nec2c, options as there: the kept cards, then for\n"
+     "each frequency one run per feed (that feed at 1 V, the others at 1e-06 V).\n"},
+    {.Name = "nec",
+     .Listed = "  nec         the element impedance matrix by the NEC-2 engine (nec2c)\n",
+     .Options = {"deck", "feed", "freq", "sweep", "radius"},
+     .Run = NecCommand,
+     .Help =
+     "Usage: orvet-duna-cli nec [DESIGN] [--deck FILE --feed N:TAG,SEG ...] [--freq MHZ]\n"
+     "       [--sweep F1:F2:N] [--radius MM] [OPTIONS]\n"
+     "The self and mutual impedances of the elements (ohms, referred to each\n"
+     "feed) by the NEC-2 engine nec2c, run as a separate process (Debian package\n"
+     "nec2c): every feed excited in turn, Z = V I^-1 from the feed currents, made\n"
+     "symmetric as the mean of Z_ij and Z_ji. Without --deck the design's array\n"
+     "layout: each element a straight wire of the layout's length and radius\n"
+     "(monopoles over perfect ground, fed at the base; dipoles in free space, fed\n"
+     "in the middle), at least 21 segments, sized at the design's frequency; the\n"
+     "layout's ground-loss resistances are added to the diagonal.\n"
+     "  --deck FILE       a NEC-2 deck (cards CM CE GW GA GH GM GR GS GX GE GN LD\n"
+     "                    TL NT EX FR RP EN, fixed columns or free fields): its\n"
+     "                    geometry, ground and loads are kept, its EX, FR, RP\n"
+     "                    and XQ cards replaced; its voltage sources (EX 0) are\n"
+     "                    the feeds in order unless --feed names them\n"
+     "  --feed N:TAG,SEG  element N's feed: the wire's tag and the segment within\n"
+     "                    it (tag 0: the absolute segment); give 1 to N\n"
+     "  --freq MHZ        the frequency (default the design's)\n"
+     "  --sweep F1:F2:N   N frequencies from F1 to F2, one run\n"
+     "  --radius MM       the layout's wire radius instead of the design's\n"
+     "One row per frequency and pair (freq_mhz, i, j, R, X). JSON: 'source'\n"
+     "(layout or deck), 'feeds' (element, tag, segment) and 'matrix'. Without\n"
+     "nec2c, a deck nec2c refuses (its message and the card), a feed naming no\n"
+     "segment, a crash, a run over 120 s or output that does not read: one line\n"
+     "on stderr, exit status 2.\n"},
 };
 
 } // namespace

@@ -25,6 +25,7 @@ orvet_setup() {
         imagemagick # screenshots of the real window and their comparison (tests/xvfb)
         desktop-file-utils appstream
         ccache # the test script's two builds and later runs share compiled objects
+        nec2c # the NEC-2 engine the NEC tests and the impedances by NEC run as a process
     )
 
     local missing=() p status

@@ -1,6 +1,7 @@
 #include "DriveWindow.h"
 
 #include "DunamainXP.h"
+#include "NecRun.h"
 
 #include "Controls.h"
 #include "numbers/NumberText.h"
@@ -184,6 +185,8 @@ void TDriveWindow::CreateControls()
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
     top->addLayout(buttons);
+    NecPanel = new TNecPanel(m_form, this);
+    top->addWidget(NecPanel);
 
     Status = new QLabel;
     Status->setWordWrap(true);

@@ -26,6 +26,7 @@ class TButton;
 namespace Duna {
 
 class TForm1;
+class TNecPanel;
 
 // The typed impedances live with the form (TForm1::SideSettings), not with
 // the window, so they outlast a closed window and a design file can save
@@ -69,6 +70,7 @@ public:
     Platform::TButton* TransferButton = nullptr;
     Platform::TButton* MeasureButton = nullptr; // "Из файла измерений…"
     Platform::TButton* CloseButton = nullptr;
+    TNecPanel* NecPanel = nullptr; // the matrix by the NEC-2 engine, in the background
     QLabel* Note = nullptr;   // what the window needs from the table
     QLabel* Status = nullptr; // the outcome of the last button, or what did not read
 
