@@ -62,8 +62,10 @@ void DrawPolar(QPainter& p, QRectF area, const std::vector<TTrace>& traces)
     const QFontMetricsF fm(p.font());
     // Room outside the outer ring for the widest azimuth label.
     const double label = std::max(fm.height(), fm.horizontalAdvance(QStringLiteral("300°"))) + 4.0;
-    const double radius = std::max(10.0, 0.5 * std::min(area.width(), area.height()) - label);
-    const QPointF c = area.center();
+    // A line under the rings for the caption that names the degrees.
+    const QRectF rings = area.adjusted(0, 0, 0, -fm.lineSpacing());
+    const double radius = std::max(10.0, 0.5 * std::min(rings.width(), rings.height()) - label);
+    const QPointF c = rings.center();
 
     p.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
     p.setBrush(Qt::NoBrush);
@@ -87,8 +89,8 @@ void DrawPolar(QPainter& p, QRectF area, const std::vector<TTrace>& traces)
         p.drawText(box, Qt::AlignCenter, t);
     }
 
-    // What the degrees are, in the bottom right corner clear of the legend.
-    p.drawText(area.adjusted(4, 4, -4, -4), Qt::AlignRight | Qt::AlignBottom, BearingCaption());
+    // What the degrees are, in the bottom right corner under the rings.
+    p.drawText(area.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignBottom, BearingCaption());
 
     for (const TTrace& t : traces) {
         const size_t n = t.RelativeDb.size();
