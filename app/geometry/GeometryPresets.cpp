@@ -9,7 +9,7 @@
 #include "Controls.h"
 #include "Ui.h"
 #include "document/Document.h"
-#include "geometry/PresetDirections.h"
+#include "document/PresetChoice.h"
 #include "numbers/NumberText.h"
 
 #include <QComboBox>

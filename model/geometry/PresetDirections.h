@@ -11,13 +11,8 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <vector>
-
-namespace Duna::Document {
-class TDocument;
-}
 
 namespace Duna::Geometry {
 
@@ -50,14 +45,5 @@ struct TDriveTexts {
     std::array<QString, RowCount + 1> Phase{};
 };
 TDriveTexts DirectionTexts(TPreset preset, const TPresetDirection& direction, char sep);
-
-// The direction chosen: the geometry settings record the preset and the
-// direction, and the table's magnitude and phase cells are typed with its
-// currents through the document. A table driving voltages is switched to
-// currents first by toCurrents (the window's mode button does it, with its
-// conversion of the rows). False, and nothing changed, for a direction the
-// preset does not have or a table still driving voltages after the switch.
-bool ChooseDirection(Document::TDocument& document, TPreset preset, int direction, char sep,
-                     const std::function<void()>& toCurrents);
 
 } // namespace Duna::Geometry

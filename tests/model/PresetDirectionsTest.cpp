@@ -2,7 +2,7 @@
 // roles' currents to other elements and the beam turns with them; choosing
 // one types the currents into the table through the document.
 #include "document/Document.h"
-#include "geometry/PresetDirections.h"
+#include "document/PresetChoice.h"
 #include "session/TableInputs.h"
 
 #include <gtest/gtest.h>
