@@ -2,6 +2,7 @@
 
 #include "AnalyzeCommand.h"
 #include "ArrayCommands.h"
+#include "DirectionsCommand.h"
 #include "GeometryCommands.h"
 #include "NecCommands.h"
 #include "SessionCommands.h"
@@ -184,6 +185,31 @@ const std::vector<TCommand> Table = {
      "                     engine from the design's layout (see 'nec --help'),\n"
      "                     in place of the design's; --self, --mutual still win\n"
      "CSV prints the tables one after the other with a blank line between.\n"},
+    {.Name = "directions",
+     .Listed = "  directions  the relay states of a switchable array: one set of lines, each direction\n",
+     .Options = {"permutation", "freq", "cable", "vf", "min", "allowance", "half-wave", "self", "mutual", "loss",
+                 "lossless"},
+     .Run = DirectionsCommand,
+     .Help =
+     "Usage: orvet-duna-cli directions [DESIGN...] [--permutation E1,E2,...]...\n"
+     "       [ANALYZE OPTIONS] [OPTIONS]\n"
+     "The analysis window's \"Направления\": a switchable array keeps one set of\n"
+     "cut lines and a relay box connects line k to the element that plays role k\n"
+     "in the direction chosen. For each direction of the preset that placed the\n"
+     "layout (pair and three in line: 2, four-square: 4; the table's currents are\n"
+     "taken as the design's chosen direction), or for each --permutation given,\n"
+     "the same lines are analysed as 'analyze' does with the elements handed\n"
+     "round. Per row: which line goes to which element (line>element, by row),\n"
+     "the design's beam (its compass bearing, degrees clockwise from north), gain\n"
+     "over one element alone and front-to-back, the same with real cables (the\n"
+     "gain on the power into the junction), the worst amplitude (dB) and phase\n"
+     "(degrees) error of the elements against the design, the junction impedance\n"
+     "and its SWR on 50 ohms. inf: a front-to-back at a null; empty: no layout.\n"
+     "  --permutation E1,E2,...  line 1 (the first element row) goes to element\n"
+     "                           row E1, line 2 to E2, ...; give it once per\n"
+     "                           relay state, instead of the preset's directions\n"
+     "  --freq, --cable, --vf, --min, --allowance, --half-wave, --self, --mutual,\n"
+     "  --loss, --lossless       as for analyze\n"},
     {.Name = "geometry",
      .Listed = "  geometry    the self and mutual impedances of an array's layout\n",
      // --length is the element's here, as --element-length.

@@ -2,6 +2,7 @@
 
 #include "DunamainXP.h"
 #include "document/Document.h"
+#include "feedsystem/DirectionsTable.h"
 #include "feedsystem/SweepPlot.h"
 
 #include "Application.h"
@@ -218,6 +219,8 @@ void TFeedSystemWindow::CreateControls()
     MatchLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     MatchLabel->setWordWrap(true);
     left->addWidget(MatchLabel);
+    Directions = new TDirectionsTable(this);
+    left->addWidget(Directions);
     left->addStretch();
 
     auto* buttons = new QHBoxLayout;
@@ -296,6 +299,7 @@ void TFeedSystemWindow::Refresh()
     FrequencyLabel->setText(QStringLiteral("Частота (из окна «Длины отрезков»): %1 МГц")
                                 .arg(design.CutListSettings.Frequency));
     ShowResults();
+    Directions->Show(AnalyseDirections(design));
 }
 
 void TFeedSystemWindow::ShowResults()

@@ -24,6 +24,7 @@ namespace Duna {
 
 class TForm1;
 class TSweepPlot;
+class TDirectionsTable;
 
 class TFeedSystemWindow : public QWidget, public ISideWindowObserver {
     Q_OBJECT
@@ -51,6 +52,7 @@ public:
     QTableWidget* LineTable = nullptr;
     QLabel* JunctionLabel = nullptr;
     QLabel* MatchLabel = nullptr;
+    TDirectionsTable* Directions = nullptr; // the relay states of a preset's layout
     TSweepPlot* Plot = nullptr;
     QLabel* SweepNote = nullptr; // why the impedances are held, when a source failed
     QPushButton* SavePngButton = nullptr;

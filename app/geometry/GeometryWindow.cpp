@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "SideWindow.h"
 #include "Ui.h"
+#include "array/Bearing.h"
 #include "array/Pattern.h"
 #include "numbers/NumberText.h"
 
@@ -195,7 +196,7 @@ QGridLayout* TGeometryWindow::CreateFigures()
     ActualFrontToRear = new QLabel;
     const QString names[] = {QStringLiteral("Угол места, °:"), QStringLiteral("Усиление над одним элементом, дБ:"),
                              QStringLiteral("Вперёд/назад (F/B), дБ:"), QStringLiteral("Вперёд/тыл (F/R), дБ:"),
-                             QStringLiteral("Азимут максимума, °:"), QStringLiteral("Ширина луча по −3 дБ, °:")};
+                             QStringLiteral("Максимум: пеленг,\n° от севера по часовой:"), QStringLiteral("Ширина луча по −3 дБ, °:")};
     QWidget* values[] = {Elevation, Gain, FrontToBack, FrontToRear, MaxAzimuth, Beamwidth};
     QWidget* actual[] = {nullptr, ActualGain, ActualFrontToBack, ActualFrontToRear, nullptr, nullptr};
     // The columns' heads in the traces' colours: the legend of the figures.
@@ -259,6 +260,7 @@ void TGeometryWindow::ShowSettings()
         m_rows[r].Loss->setText(g.Elements[r].GroundLoss);
     }
     GroundPanel->ShowSettings();
+    ShowDirections();
     m_showing = false;
     ShowImpedances();
     ShowPattern();
@@ -369,7 +371,10 @@ void TGeometryWindow::DrawPattern()
     Gain->setText(t.Gain);
     FrontToBack->setText(t.FrontToBack);
     FrontToRear->setText(t.FrontToRear);
-    MaxAzimuth->setText(t.MaxAzimuth);
+    // Builders read the beam as a compass bearing.
+    MaxAzimuth->setText(ok ? QString::fromStdString(Platform::FormatFixed(
+                                 0, 1, Array::BearingFromAzimuthDeg(m_pattern.Figures.MaxAzimuthDeg), sep))
+                           : QString());
     Beamwidth->setText(t.Beamwidth);
     const bool actual = m_actualPattern.Status == TPatternStatus::Ok;
     const TFigureTexts a = actual ? FigureTexts(m_actualPattern.Figures, sep, QStringLiteral("∞"), QStringLiteral("—"))
@@ -413,7 +418,7 @@ QStringList TGeometryWindow::FigureLines() const
     const QString gain = QStringLiteral("усиление над одним элементом %1 дБ, F/B %2 дБ, F/R %3 дБ");
     QStringList lines{QStringLiteral("Расчёт (к мощности в элементах):"),
                       gain.arg(Gain->text(), FrontToBack->text(), FrontToRear->text()),
-                      QStringLiteral("азимут максимума %1°, ширина луча %2°, угол места %3°")
+                      QStringLiteral("максимум: пеленг %1° (от севера по часовой), ширина луча %2°, угол места %3°")
                           .arg(MaxAzimuth->text(), Beamwidth->text(), Elevation->text())};
     if (m_actualPattern.Status == TPatternStatus::Ok)
         lines << QStringLiteral("С реальными кабелями (к мощности в точке соединения):")

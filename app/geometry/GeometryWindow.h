@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -84,6 +85,9 @@ public:
     // Back to the layout before the last preset; also Ctrl+Z outside the
     // edit boxes (in a box Ctrl+Z takes back the box's typing).
     Platform::TButton* UndoButton = nullptr;
+    // The beam directions of the preset that placed the layout, by compass
+    // bearing; a choice writes its currents into the table.
+    QComboBox* DirectionBox = nullptr;
     Platform::TButton* TransferButton = nullptr;
     Platform::TButton* PngButton = nullptr;
     Platform::TButton* SvgButton = nullptr;
@@ -128,6 +132,9 @@ private:
     QHBoxLayout* CreatePresetButtons(); // GeometryPresets.cpp
     void PresetClick(Geometry::TPreset preset, const QString& name);
     void UndoClick();
+    void ShowDirections();              // GeometryPresets.cpp
+    void DirectionChosen(int direction); // GeometryPresets.cpp
+    void DirectionChosen(int direction, Geometry::TPreset preset);
     void TransferClick();
     void ExportClick(bool svg);
     Geometry::TPatternInputs Inputs() const;
@@ -143,6 +150,7 @@ private:
     std::array<TRowEdits, RowCount + 1> m_rows{};
     bool m_showing = false;
     Geometry::TPresetHistory m_presets;
+    std::pair<Design::TPresetKind, int> m_presetBefore{}; // what "Отменить" gives back with the layout
     Geometry::TImpedances m_impedances;
     Geometry::TPatternResult m_pattern;
     std::optional<Geometry::TFedDrive> m_actual;

@@ -1,8 +1,11 @@
 #include "PatternPlot.h"
 
+#include "array/Bearing.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +26,13 @@ QPointF PolarPoint(QPointF centre, double radius, double azimuthDeg, double rela
     const double a = azimuthDeg * std::numbers::pi / 180.0;
     return {centre.x() + r * std::cos(a), centre.y() - r * std::sin(a)};
 }
+
+QString SpokeLabel(int azimuthDeg)
+{
+    return QStringLiteral("%1°").arg(std::lround(Array::BearingFromAzimuthDeg(azimuthDeg)));
+}
+
+QString BearingCaption() { return QStringLiteral("пеленг, ° от севера по часовой"); }
 
 TSketchMap FitSketch(const std::vector<Array::TElement>& elements, QRectF area, double margin)
 {
@@ -52,8 +62,10 @@ void DrawPolar(QPainter& p, QRectF area, const std::vector<TTrace>& traces)
     const QFontMetricsF fm(p.font());
     // Room outside the outer ring for the widest azimuth label.
     const double label = std::max(fm.height(), fm.horizontalAdvance(QStringLiteral("300°"))) + 4.0;
-    const double radius = std::max(10.0, 0.5 * std::min(area.width(), area.height()) - label);
-    const QPointF c = area.center();
+    // A line under the rings for the caption that names the degrees.
+    const QRectF rings = area.adjusted(0, 0, 0, -fm.lineSpacing());
+    const double radius = std::max(10.0, 0.5 * std::min(rings.width(), rings.height()) - label);
+    const QPointF c = rings.center();
 
     p.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
     p.setBrush(Qt::NoBrush);
@@ -72,10 +84,13 @@ void DrawPolar(QPainter& p, QRectF area, const std::vector<TTrace>& traces)
     }
     for (int az = 0; az < 360; az += 30) {
         const QPointF at = PolarPoint(c, radius + 0.5 * label, az, 0.0);
-        const QString t = QStringLiteral("%1°").arg(az);
+        const QString t = SpokeLabel(az);
         const QRectF box(at.x() - 30, at.y() - fm.height() / 2, 60, fm.height());
         p.drawText(box, Qt::AlignCenter, t);
     }
+
+    // What the degrees are, in the bottom right corner under the rings.
+    p.drawText(area.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignBottom, BearingCaption());
 
     for (const TTrace& t : traces) {
         const size_t n = t.RelativeDb.size();
@@ -125,15 +140,9 @@ void DrawSketch(QPainter& p, QRectF area, const std::vector<Array::TElement>& el
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    // The axes' directions in a corner: x to the right, y up.
-    const QPointF o(area.left() + 12, area.bottom() - 12);
-    p.setPen(Qt::darkGray);
-    p.drawLine(o, o + QPointF(24, 0));
-    p.drawLine(o, o - QPointF(0, 24));
-    p.drawText(o + QPointF(27, 4), QStringLiteral("x"));
-    p.drawText(o - QPointF(3, 27), QStringLiteral("y"));
+    DrawNorthArrow(p, QPointF(area.left() + 14, area.bottom() - 14));
 
-    const TSketchMap m = FitSketch(elements, area, 36.0); // clear of the axes in the corner
+    const TSketchMap m = FitSketch(elements, area, 36.0); // clear of the arrow in the corner
     const QFontMetricsF fm(p.font());
     for (size_t i = 0; i < elements.size(); ++i) {
         const QPointF at = m.Map(elements[i].X, elements[i].Y);
@@ -142,6 +151,22 @@ void DrawSketch(QPainter& p, QRectF area, const std::vector<Array::TElement>& el
         p.drawEllipse(at, 5, 5);
         p.drawText(at + QPointF(7, -7), QString::number(i + 1));
     }
+    p.restore();
+}
+
+void DrawNorthArrow(QPainter& p, QPointF o)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::darkGray, 1.5));
+    const QPointF tip = o - QPointF(0, 30);
+    p.drawLine(o, tip);
+    p.setBrush(Qt::darkGray);
+    p.drawPolygon(QPolygonF({tip, tip + QPointF(-4, 8), tip + QPointF(4, 8)}));
+    p.drawLine(o, o + QPointF(24, 0));
+    p.setPen(Qt::black);
+    p.drawText(tip + QPointF(-5, -4), QStringLiteral("С (y)"));
+    p.drawText(o + QPointF(27, 4), QStringLiteral("В (x)"));
     p.restore();
 }
 

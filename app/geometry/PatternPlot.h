@@ -26,8 +26,15 @@ inline constexpr int RingStepDb = 10;
 double RadiusFraction(double relativeDb);
 
 // Azimuth measured from +x (right) toward +y (up), as the layout's axes in
-// the top view: 0° to the right, 90° up.
+// the top view: 0° to the right, 90° up. The layout's y is north and x is
+// east, so up is north on both pictures.
 QPointF PolarPoint(QPointF centre, double radius, double azimuthDeg, double relativeDb);
+
+// The label of the spoke at an azimuth: its compass bearing, clockwise from
+// north ("0°" up, "90°" to the right).
+QString SpokeLabel(int azimuthDeg);
+// The caption that says what the spokes' degrees are.
+QString BearingCaption();
 
 // The top view: metres to pixels, the elements centred in area with a
 // margin, y up; one scale for both axes so the square stays square.
@@ -50,7 +57,9 @@ struct TTrace {
 void DrawPolar(QPainter& p, QRectF area, const std::vector<TTrace>& traces);
 // The pattern and, under it, the lines of figures: what the export holds.
 void DrawPatternPicture(QPainter& p, QRectF area, const std::vector<TTrace>& traces, const QStringList& figures);
-// The elements as numbered dots, with the x and y axes' directions.
+// The elements as numbered dots, with north and east marked.
 void DrawSketch(QPainter& p, QRectF area, const std::vector<Array::TElement>& elements);
+// North (y) as an arrow up and east (x) to the right, from the corner at o.
+void DrawNorthArrow(QPainter& p, QPointF o);
 
 } // namespace Duna::GeometryPlot

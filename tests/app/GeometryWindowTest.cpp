@@ -112,7 +112,7 @@ TEST_P(GeometryWindowTest, PatternFiguresOfTheTwoElementExample)
     EXPECT_EQ(w->Gain->text(), N("3.010"));
     EXPECT_EQ(w->FrontToBack->text(), "∞");
     EXPECT_EQ(w->FrontToRear->text(), N("3.01"));
-    EXPECT_EQ(w->MaxAzimuth->text(), N("0.0"));
+    EXPECT_EQ(w->MaxAzimuth->text(), N("90.0")); // east: the compass bearing
     EXPECT_EQ(w->Beamwidth->text(), N("180.0"));
     EXPECT_TRUE(w->Status->text().isEmpty()) << w->Status->text().toStdString();
 
