@@ -372,9 +372,7 @@ void TGeometryWindow::DrawPattern()
     FrontToBack->setText(t.FrontToBack);
     FrontToRear->setText(t.FrontToRear);
     // Builders read the beam as a compass bearing.
-    MaxAzimuth->setText(ok ? QString::fromStdString(Platform::FormatFixed(
-                                 0, 1, Array::BearingFromAzimuthDeg(m_pattern.Figures.MaxAzimuthDeg), sep))
-                           : QString());
+    MaxAzimuth->setText(t.MaxBearing);
     Beamwidth->setText(t.Beamwidth);
     const bool actual = m_actualPattern.Status == TPatternStatus::Ok;
     const TFigureTexts a = actual ? FigureTexts(m_actualPattern.Figures, sep, QStringLiteral("∞"), QStringLiteral("—"))
