@@ -9,7 +9,6 @@
 #include "Controls.h"
 #include "SideWindow.h"
 #include "Ui.h"
-#include "array/Bearing.h"
 #include "array/Pattern.h"
 #include "numbers/NumberText.h"
 
