@@ -137,6 +137,7 @@ void TGeometryWindow::CreateControls()
     left->addLayout(CreateElementInputs());
     left->addLayout(CreatePresetButtons());
     left->addLayout(CreateImpedanceView());
+    left->addLayout(CreateJunctionInputs());
     TransferButton = new Platform::TButton(QStringLiteral("Перенести в окно сопротивлений"), this);
     TransferButton->OnClick = [this](QObject*) { TransferClick(); };
     left->addWidget(TransferButton);
@@ -254,6 +255,7 @@ void TGeometryWindow::ShowSettings()
         m_rows[r].Y->setText(g.Elements[r].Y);
         m_rows[r].Loss->setText(g.Elements[r].GroundLoss);
     }
+    ShowJunction();
     m_showing = false;
     ShowImpedances();
     ShowPattern();
@@ -327,7 +329,7 @@ void TGeometryWindow::ShowImpedances()
     }
     ImpedanceList->setText(lines.join(QLatin1Char('\n')));
     TransferButton->setEnabled(m_impedances.Ok());
-    Sketch->update();
+    ShowReach(); // and the top view
 }
 
 void TGeometryWindow::SetActualDrive(std::optional<TFedDrive> fed)

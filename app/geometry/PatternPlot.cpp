@@ -133,7 +133,7 @@ void DrawSketch(QPainter& p, QRectF area, const std::vector<Array::TElement>& el
     p.drawText(o + QPointF(27, 4), QStringLiteral("x"));
     p.drawText(o - QPointF(3, 27), QStringLiteral("y"));
 
-    const TSketchMap m = FitSketch(elements, area, 36.0); // clear of the axes in the corner
+    const TSketchMap m = FitSketch(elements, area, SketchMargin);
     const QFontMetricsF fm(p.font());
     for (size_t i = 0; i < elements.size(); ++i) {
         const QPointF at = m.Map(elements[i].X, elements[i].Y);
