@@ -25,6 +25,7 @@ orvet_setup() {
         imagemagick # screenshots of the real window and their comparison (tests/xvfb)
         desktop-file-utils appstream
         ccache # the test script's two builds and later runs share compiled objects
+        poppler-utils # pdftotext: the tests read the build sheet's PDF back as text
     )
 
     local missing=() p status
