@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <string_view>
 
 int main(int argc, char** argv)
@@ -19,6 +20,13 @@ int main(int argc, char** argv)
     const bool buildSheet = argc > 1 && std::string_view(argv[1]) == "--build-sheet";
     if (buildSheet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A script reads one line on failure: Qt's notes about the desktop
+    // (no runtime folder, no display) are not the sheet's business.
+    if (buildSheet)
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        });
     QApplication app(argc, argv);
     if (buildSheet)
         return Duna::BuildSheetCommand(QCoreApplication::arguments().mid(2));
