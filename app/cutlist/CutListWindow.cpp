@@ -270,7 +270,11 @@ void CutListWindow::ShowList()
         MarkField(MinimumEdits[r], m_list.MinimumHint[r]);
         // The layout's minimum stands in the empty cell without becoming
         // typed text: typing a minimum overrides it.
-        MinimumEdits[r]->setPlaceholderText(GeometricMinimumText(m_geometric[r], Platform::DecimalSeparator()));
+        const QString geometric = GeometricMinimumText(m_geometric[r], Platform::DecimalSeparator());
+        MinimumEdits[r]->setPlaceholderText(geometric);
+        // Wide enough to read it whole; it stays so rather than jumping.
+        const int room = MinimumEdits[r]->fontMetrics().horizontalAdvance(geometric) + 16;
+        MinimumEdits[r]->setMinimumWidth(std::max(MinimumEdits[r]->minimumWidth(), room));
     }
     const QString wavelength =
         m_list.FrequencyHint.isEmpty() ? QStringLiteral("λ = %1 м").arg(m_list.WavelengthText) : QString();
