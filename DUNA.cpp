@@ -2,16 +2,34 @@
 // window and the message loop.
 #include "Application.h"
 #include "DunamainXP.h"
+#include "buildsheet/BuildSheetCommands.h"
 #include "design/DesignWindow.h"
 #include "install/InstallPaths.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <string_view>
+
 int main(int argc, char** argv)
 {
     Platform::KeepPixelLayout();
+    // "orvet-duna --build-sheet DESIGN.duna OUT.pdf" writes the sheet and
+    // ends without a window, so it needs no display either.
+    const bool buildSheet = argc > 1 && std::string_view(argv[1]) == "--build-sheet";
+    if (buildSheet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A script reads one line on failure: Qt's notes about the desktop
+    // (no runtime folder, no display) are not the sheet's business.
+    if (buildSheet)
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        });
     QApplication app(argc, argv);
+    if (buildSheet)
+        return Duna::BuildSheetCommand(QCoreApplication::arguments().mid(2));
     Platform::SetUpApplication();
     QApplication::setWindowIcon(Duna::ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("orvet-duna")); // matches the installed desktop entry

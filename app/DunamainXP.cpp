@@ -271,6 +271,9 @@ void TForm1::CreateMenu()
     SaveDesignAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Menu1->addSeparator();
     Save1 = act(Menu1->addAction(QStringLiteral("Save")), &TForm1::Save1Click);
+    PrintBuildSheet = act(Menu1->addAction(QStringLiteral("Печать листа сборки…")), &TForm1::PrintBuildSheetClick);
+    SaveBuildSheet =
+        act(Menu1->addAction(QStringLiteral("Сохранить лист сборки (PDF)…")), &TForm1::SaveBuildSheetClick);
     N2 = Menu1->addSeparator();
     N3 = act(Menu1->addAction(QStringLiteral("E&xit")), &TForm1::N3Click);
 

@@ -187,6 +187,10 @@ public:
     // ---- report (shell/Report.cpp)
     void Save1Click(QObject* Sender);
 
+    // ---- the build sheet (buildsheet/BuildSheetCommands.cpp)
+    void PrintBuildSheetClick(QObject* Sender);
+    void SaveBuildSheetClick(QObject* Sender);
+
     // ---- the window's static controls
     Platform::TLabel* Label1 = nullptr;
     Platform::TLabel* Label2 = nullptr;
@@ -232,6 +236,8 @@ public:
     // ---- the main menu
     QMenu* Menu1 = nullptr;
     QAction* Save1 = nullptr;
+    QAction* PrintBuildSheet = nullptr;
+    QAction* SaveBuildSheet = nullptr;
     QAction* N2 = nullptr;
     QAction* N3 = nullptr;
     QMenu* N1 = nullptr;

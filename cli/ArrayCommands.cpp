@@ -10,6 +10,7 @@
 #include "cutlist/CutLengths.h"
 #include "design/DesignJson.h"
 #include "drive/DriveImpedance.h"
+#include "geometry/Reach.h"
 #include "solver/SolutionLengths.h"
 #include "solver/SolutionTable.h"
 
@@ -143,7 +144,21 @@ CutList::TCutListSettings CutListSettingsFor(const Design::TDesign& design, cons
             RequireOfDesign(CutList::CheckVelocityFactor(row.Vf, sep).Ok(), o, field + QStringLiteral("vf"),
                             typed.Rows[at].Vf, VfRule);
     }
+    // A layout whose texts do not read cannot say how far a line must
+    // reach; it matters only for a row with no minimum of its own.
+    const Geometry::TReach reach = Geometry::ReachOf(Design::WithSeparator(design, sep).Geometry, s.Frequency, sep);
+    for (int r = 1; r <= reach.Count; ++r)
+        if (!reach.Minimums[static_cast<size_t>(r)].Hint.isEmpty() &&
+            s.Rows[static_cast<size_t>(r)].MinimumLength.trimmed().isEmpty())
+            throw EUsage("bad " + OriginOf(o) + ": the layout gives no line minimum: " + reach.FaultEn.toStdString());
     return s;
+}
+
+CutList::TGeometricMinimums GeometricMinimumsFor(const Design::TDesign& design,
+                                                 const CutList::TCutListSettings& settings, const TOptions& o)
+{
+    return Geometry::ReachOf(Design::WithSeparator(design, o.Separator).Geometry, settings.Frequency, o.Separator)
+        .Minimums;
 }
 
 int CutListCommand(const TOptions& o, std::ostream& out)
@@ -155,7 +170,7 @@ int CutListCommand(const TOptions& o, std::ostream& out)
     CutList::TLineStates lines{};
     for (int r = 1; r <= RowCount; ++r)
         lines[static_cast<size_t>(r)] = {session.Checked[r], session.LineLen[r], session.LineZ0[r].Re};
-    const CutList::TCutList list = CutList::MakeCutList(settings, lines, o.Separator);
+    const CutList::TCutList list = CutList::MakeCutList(settings, lines, o.Separator, GeometricMinimumsFor(o.Design, settings, o));
 
     if (o.Has("export")) {
         const QString what = o.Last("export");

@@ -22,6 +22,10 @@ int DriveCommand(const TOptions& o, std::ostream& out);
 // over them. Every value is checked here, so a bad one is the user's one
 // line and never a silent "проверьте данные" in the list.
 CutList::TCutListSettings CutListSettingsFor(const Design::TDesign& design, const TOptions& o);
+// What the design's layout asks of each row's line (see geometry/Reach.h),
+// at the frequency of settings, under the command's separator.
+CutList::TGeometricMinimums GeometricMinimumsFor(const Design::TDesign& design,
+                                                 const CutList::TCutListSettings& settings, const TOptions& o);
 // Whether the command line says anything about the cut list.
 bool HasCutListOptions(const TOptions& o);
 

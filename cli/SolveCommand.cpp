@@ -69,7 +69,7 @@ TSolveAnswer Solve(const TOptions& o)
     CutList::TLineStates tableRows{};
     for (int r = 1; r <= RowCount; ++r)
         tableRows[static_cast<size_t>(r)].Z0 = session.LineZ0[r].Re;
-    a.Cuts = Solver::SolutionCuts(a.Shown, a.Rows, tableRows, cut, o.Separator);
+    a.Cuts = Solver::SolutionCuts(a.Shown, a.Rows, tableRows, cut, o.Separator, GeometricMinimumsFor(o.Design, cut, o));
     a.Reality = Solver::SolutionReality(a.Shown, a.Rows, AnalysisDesign(o));
     if (a.Reality.empty() || a.Reality.front().Fault)
         a.Reality.clear();

@@ -26,6 +26,7 @@ orvet_setup() {
         desktop-file-utils appstream
         ccache # the test script's two builds and later runs share compiled objects
         nec2c # the NEC-2 engine the NEC tests and the impedances by NEC run as a process
+        poppler-utils # pdftotext: the tests read the build sheet's PDF back as text
     )
 
     local missing=() p status

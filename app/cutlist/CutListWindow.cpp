@@ -1,10 +1,13 @@
 #include "cutlist/CutListWindow.h"
 
+#include "geometry/Reach.h"
+
 #include "DunamainXP.h"
 
 #include "Application.h"
 #include "numbers/NumberText.h"
 #include "SideWindow.h"
+#include "TableExport.h"
 #include "Ui.h"
 
 #include <QCheckBox>
@@ -69,6 +72,8 @@ void CutListWindow::SettingsChanged()
 {
     if (!(Inputs() == m_form->SideSettings().CutList))
         SetSettings(m_form->SideSettings().CutList);
+    else
+        Refresh(); // the layout's minimums may have moved
 }
 
 void CutListWindow::CreateControls()
@@ -143,6 +148,7 @@ void CutListWindow::CreateControls()
 
     Table = new QTableWidget(0, int(ColumnHeadings().size()), this);
     Table->setHorizontalHeaderLabels(ColumnHeadings());
+    AttachTableExport(Table, QStringLiteral("отрезки.csv"));
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->verticalHeader()->setVisible(false);
     // Fitted to their contents, the note taking what is left.
@@ -248,7 +254,10 @@ void CutListWindow::Refresh()
     TLineStates lines{};
     for (int r = 1; r <= RowCount; ++r)
         lines[r] = {s.Table().Checked[r], s.Table().LineLen[r], s.Table().LineZ0[r].Re};
-    m_list = MakeCutList(Settings(), lines, Platform::DecimalSeparator());
+    const char sep = Platform::DecimalSeparator();
+    const auto& side = m_form->SideSettings();
+    m_geometric = Geometry::ReachOf(side.Geometry, side.CutList.Frequency, sep).Minimums;
+    m_list = MakeCutList(Settings(), lines, sep, m_geometric);
     ShowList();
 }
 
@@ -259,6 +268,13 @@ void CutListWindow::ShowList()
     for (int r = 1; r <= RowCount; ++r) {
         MarkField(VfEdits[r], m_list.VfHint[r]);
         MarkField(MinimumEdits[r], m_list.MinimumHint[r]);
+        // The layout's minimum stands in the empty cell without becoming
+        // typed text: typing a minimum overrides it.
+        const QString geometric = GeometricMinimumText(m_geometric[r], Platform::DecimalSeparator());
+        MinimumEdits[r]->setPlaceholderText(geometric);
+        // Wide enough to read it whole; it stays so rather than jumping.
+        const int room = MinimumEdits[r]->fontMetrics().horizontalAdvance(geometric) + 16;
+        MinimumEdits[r]->setMinimumWidth(std::max(MinimumEdits[r]->minimumWidth(), room));
     }
     const QString wavelength =
         m_list.FrequencyHint.isEmpty() ? QStringLiteral("λ = %1 м").arg(m_list.WavelengthText) : QString();

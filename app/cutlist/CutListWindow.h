@@ -74,6 +74,7 @@ private:
 
     TForm1* m_form;
     CutList::TCutList m_list;
+    CutList::TGeometricMinimums m_geometric{}; // the layout's, as last read
     // The factor typed for "другой", kept while a listed cable is chosen.
     std::array<QString, RowCount + 1> m_typedVf{};
 };

@@ -7,6 +7,7 @@
 
 #include "Application.h"
 #include "SideWindow.h"
+#include "TableExport.h"
 #include "Ui.h"
 #include "cutlist/CutLengths.h"
 #include "drive/DriveImpedance.h"
@@ -204,11 +205,13 @@ void TFeedSystemWindow::CreateControls()
                              QStringLiteral("|I|"), QStringLiteral("φ, °"), QStringLiteral("Ошибка, дБ"),
                              QStringLiteral("Ошибка, °"), QStringLiteral("Zвх, Ом"), QStringLiteral("Мощность, %")});
     left->addWidget(ElementTable);
+    AttachTableExport(ElementTable, QStringLiteral("элементы.csv"));
     LineTable = NewTable(this, "LineTable",
                          {QStringLiteral("Линия"), QStringLiteral("Кабель"), QStringLiteral("дБ/100 м"),
                           QStringLiteral("+λ"), QStringLiteral("Длина, м"), QStringLiteral("Потери, дБ"),
                           QStringLiteral("Потери, %")});
     left->addWidget(LineTable);
+    AttachTableExport(LineTable, QStringLiteral("линии.csv"));
 
     JunctionLabel = new QLabel(this);
     JunctionLabel->setObjectName(QStringLiteral("JunctionLabel"));

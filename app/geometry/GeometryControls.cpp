@@ -68,6 +68,7 @@ QHBoxLayout* TGeometryWindow::CreateImpedanceView()
 {
     auto* view = new QHBoxLayout;
     Sketch = new TPictureBox(QSize(200, 170), [this](QPainter& p, QRectF area) {
+        DrawReach(p, area); // under the elements
         GeometryPlot::DrawSketch(p, area, m_impedances.Layout.Elements);
     });
     view->addWidget(Sketch);

@@ -138,6 +138,7 @@ void TGeometryWindow::CreateControls()
     left->addLayout(CreateElementInputs());
     left->addLayout(CreatePresetButtons());
     left->addLayout(CreateImpedanceView());
+    left->addLayout(CreateJunctionInputs());
     TransferButton = new Platform::TButton(QStringLiteral("Перенести в окно сопротивлений"), this);
     TransferButton->OnClick = [this](QObject*) { TransferClick(); };
     left->addWidget(TransferButton);
@@ -260,6 +261,7 @@ void TGeometryWindow::ShowSettings()
     }
     GroundPanel->ShowSettings();
     ShowDirections();
+    ShowJunction();
     m_showing = false;
     ShowImpedances();
     ShowPattern();
@@ -333,7 +335,7 @@ void TGeometryWindow::ShowImpedances()
     }
     ImpedanceList->setText(lines.join(QLatin1Char('\n')));
     TransferButton->setEnabled(m_impedances.Ok());
-    Sketch->update();
+    ShowReach(); // and the top view
 }
 
 void TGeometryWindow::SetActualDrive(std::optional<TFedDrive> fed)

@@ -104,6 +104,12 @@ public:
     QLabel* ActualFrontToRear = nullptr;
     QLabel* Status = nullptr; // what did not read, what cannot be drawn
     TPictureBox* Sketch = nullptr;
+    // Where the lines meet and their slack (JunctionControls.cpp).
+    QCheckBox* JunctionCentre = nullptr; // ticked: the layout's centre
+    QLineEdit* JunctionX = nullptr;
+    QLineEdit* JunctionY = nullptr;
+    QLineEdit* Slack = nullptr;
+    QLabel* ReachList = nullptr; // each line's minimum, or what did not read
     TPictureBox* Plot = nullptr;
     TGroundPanel* GroundPanel = nullptr; // the ground, the figures over it, the elevation cut
 
@@ -131,6 +137,10 @@ private:
     void UnitSwitched(bool wavelengths);
     QHBoxLayout* CreatePresetButtons(); // GeometryPresets.cpp
     void PresetClick(Geometry::TPreset preset, const QString& name);
+    QGridLayout* CreateJunctionInputs(); // JunctionControls.cpp
+    void ShowJunction();
+    void ShowReach();
+    void DrawReach(QPainter& p, QRectF area) const;
     void UndoClick();
     void ShowDirections();              // GeometryPresets.cpp
     void DirectionChosen(int direction); // GeometryPresets.cpp

@@ -142,7 +142,7 @@ void DrawSketch(QPainter& p, QRectF area, const std::vector<Array::TElement>& el
     p.setRenderHint(QPainter::Antialiasing);
     DrawNorthArrow(p, QPointF(area.left() + 14, area.bottom() - 14));
 
-    const TSketchMap m = FitSketch(elements, area, 36.0); // clear of the arrow in the corner
+    const TSketchMap m = FitSketch(elements, area, SketchMargin); // clear of the north arrow in the corner
     const QFontMetricsF fm(p.font());
     for (size_t i = 0; i < elements.size(); ++i) {
         const QPointF at = m.Map(elements[i].X, elements[i].Y);

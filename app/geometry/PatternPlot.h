@@ -45,6 +45,8 @@ struct TSketchMap {
     QPointF Map(double x, double y) const { return {Centre.x() + (x - X0) * Scale, Centre.y() - (y - Y0) * Scale}; }
 };
 TSketchMap FitSketch(const std::vector<Array::TElement>& elements, QRectF area, double margin);
+// The top view's margin, clear of the axes in the corner.
+inline constexpr double SketchMargin = 36.0;
 
 struct TTrace {
     std::vector<double> RelativeDb; // a whole turn, equally spaced from azimuth 0

@@ -2,6 +2,7 @@
 
 #include "DunamainXP.h"
 #include "cutlist/CutList.h"
+#include "geometry/Reach.h"
 #include "document/Document.h"
 #include "feedsystem/FeedSystemSetup.h"
 #include "search/ProfilePositions.h"
@@ -13,6 +14,7 @@
 #include "Application.h"
 #include "numbers/NumberText.h"
 #include "SideWindow.h"
+#include "TableExport.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -75,7 +77,7 @@ QString CableNote(const Design::TDesign& d)
             parts << (c.Rows.size() == 1 ? QStringLiteral("строка ") : QStringLiteral("строки ")) +
                          c.Rows.join(QStringLiteral(", ")) + QStringLiteral(" — ") + cable(c);
     // The list's own texts of the settings the feed system read.
-    const CutList::TCutList list = CutList::MakeCutList(d.CutListSettings, {}, d.Separator);
+    const CutList::TCutList list = CutList::MakeCutList(d.CutListSettings, {}, d.Separator, Geometry::GeometricMinimumsOf(d));
     QStringList rest{list.FrequencyText + QStringLiteral(" МГц")};
     if (list.Allowance != 0)
         rest << QStringLiteral("припуск %1 мм на каждый конец").arg(list.AllowanceText);
@@ -101,6 +103,7 @@ TSolutionsWindow::TSolutionsWindow(TForm1* form)
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    AttachTableExport(Table, QStringLiteral("решения.csv"));
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
     layout->addWidget(Table);
     ApplyButton = new QPushButton(QStringLiteral("Применить"), this);
@@ -137,7 +140,9 @@ std::optional<Solver::TSolutionCuts> TSolutionsWindow::PhysicalLengths() const
     CutList::TLineStates rows{};
     for (int r = 1; r <= RowCount; ++r)
         rows[r].Z0 = m_form->State().Table().LineZ0[r].Re;
-    return Solver::SolutionCuts(m_solutions, m_rows, rows, m_form->SideSettings().CutList, DecimalSeparator());
+    const auto& side = m_form->SideSettings();
+    return Solver::SolutionCuts(m_solutions, m_rows, rows, side.CutList, DecimalSeparator(),
+                                Geometry::ReachOf(side.Geometry, side.CutList.Frequency, DecimalSeparator()).Minimums);
 }
 
 namespace {

@@ -63,7 +63,28 @@ bool TCutList::Exportable() const
     return true;
 }
 
-TCutList MakeCutList(const TCutListSettings& settings, const TLineStates& lines, char sep)
+TCheckedValue EffectiveMinimum(const QString& typed, const TGeometricMinimum& geometric, char sep)
+{
+    if (!typed.trimmed().isEmpty())
+        return CheckMinimumLength(typed, sep);
+    if (!geometric.Hint.isEmpty())
+        return {std::nullopt, geometric.Hint};
+    if (geometric.Metres)
+        return {*geometric.Metres, QString()};
+    return CheckMinimumLength(typed, sep);
+}
+
+QString GeometricMinimumText(const TGeometricMinimum& geometric, char sep)
+{
+    if (!geometric.Hint.isEmpty())
+        return QStringLiteral("по геометрии: ?");
+    if (geometric.Metres)
+        return QStringLiteral("по геометрии: ") + MetresText(*geometric.Metres, sep);
+    return QString();
+}
+
+TCutList MakeCutList(const TCutListSettings& settings, const TLineStates& lines, char sep,
+                     const TGeometricMinimums& geometric)
 {
     TCutList list;
     list.HalfWaveToAll = settings.HalfWaveToAll;
@@ -86,7 +107,7 @@ TCutList MakeCutList(const TCutListSettings& settings, const TLineStates& lines,
         const TRowCable& rc = settings.Rows[r];
         const int cable = rc.Cable >= 0 && rc.Cable < int(cables.size()) ? rc.Cable : 0;
         TCheckedValue vf = cable == OtherCable() ? CheckVelocityFactor(rc.Vf, sep) : TCheckedValue{cables[cable].Vf, {}};
-        const TCheckedValue minimum = CheckMinimumLength(rc.MinimumLength, sep);
+        const TCheckedValue minimum = EffectiveMinimum(rc.MinimumLength, geometric[r], sep);
         list.VfHint[r] = vf.Hint;
         list.MinimumHint[r] = minimum.Hint;
         if (!lines[r].Checked)

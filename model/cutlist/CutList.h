@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Duna::CutList {
@@ -90,7 +91,28 @@ struct TCutList {
     bool Exportable() const;
 };
 
-TCutList MakeCutList(const TCutListSettings& settings, const TLineStates& lines, char sep);
+// What the array's layout asks of a row's line: the distance from the
+// junction to the row's element plus the slack, in metres; or a hint when a
+// text of the layout it depends on is bad. Neither for a design without a
+// layout and for a row that is no element of it.
+struct TGeometricMinimum {
+    std::optional<long double> Metres;
+    QString Hint;
+};
+using TGeometricMinimums = std::array<TGeometricMinimum, RowCount + 1>; // 1..4
+
+// The minimum a row's line must reach: a typed text wins (an empty text is
+// not typed); without one the layout's, else none (0).
+TCheckedValue EffectiveMinimum(const QString& typed, const TGeometricMinimum& geometric, char sep);
+// The minimum cell's hint while nothing is typed: "по геометрии: 15.928"
+// with a layout's minimum, "по геометрии: ?" when it does not read, else
+// empty.
+QString GeometricMinimumText(const TGeometricMinimum& geometric, char sep);
+
+// Every caller passes the layout's minimums (empty ones without a layout),
+// so the lines of every list reach their elements.
+TCutList MakeCutList(const TCutListSettings& settings, const TLineStates& lines, char sep,
+                     const TGeometricMinimums& geometric);
 
 // The table: headings and one line's cells, left to right.
 QStringList ColumnHeadings();

@@ -1,6 +1,7 @@
 #include "feedsystem/FeedSystemSetup.h"
 
 #include "cutlist/CutList.h"
+#include "geometry/Reach.h"
 #include "drive/DriveImpedance.h"
 #include "elements/Elements.h"
 #include "numbers/NumberText.h"
@@ -198,7 +199,7 @@ TSystemSetup SetupFromDesign(const Design::TDesign& design, TSweepLookup lookup)
 
     // The cut list's own arithmetic gives every addition, the factor and the
     // metres: what is analysed is what the builder cuts.
-    const CutList::TCutList list = CutList::MakeCutList(design.CutListSettings, lines, sep);
+    const CutList::TCutList list = CutList::MakeCutList(design.CutListSettings, lines, sep, Geometry::GeometricMinimumsOf(design));
     bool computed = list.Lines.size() == size_t(n);
     for (const CutList::TCutLine& line : list.Lines)
         computed = computed && line.Computed;

@@ -8,7 +8,8 @@ namespace Duna::Solver {
 
 TSolutionCuts SolutionCuts(const std::vector<TSolution>& solutions,
                                           const std::vector<int>& rowNumbers, CutList::TLineStates rows,
-                                          const CutList::TCutListSettings& settings, char sep)
+                                          const CutList::TCutListSettings& settings, char sep,
+                                          const CutList::TGeometricMinimums& geometric)
 {
     TSolutionCuts cuts;
     cuts.HalfWave = settings.HalfWaveToAll;
@@ -30,7 +31,7 @@ TSolutionCuts SolutionCuts(const std::vector<TSolution>& solutions,
         }
         // The cut list itself converts, so these are the figures it shows
         // once the lengths are taken over.
-        const CutList::TCutList list = CutList::MakeCutList(settings, rows, sep);
+        const CutList::TCutList list = CutList::MakeCutList(settings, rows, sep, geometric);
         cuts.Ok = cuts.Ok && list.Exportable();
         cuts.Hints = list.Hints();
         cuts.FrequencyText = list.FrequencyText;

@@ -43,10 +43,12 @@ struct TSolutionCuts {
 // The cut list of every solution at its rows' lengths (rowNumbers, 1 to 4,
 // reference first), with the settings of the cut list and the Z0 each row
 // of the table was computed for (rows[r].Z0; Checked and LineLen are set
-// here), texts under the separator sep. A bad input of a row that is not
-// among rowNumbers leaves the figures alone.
+// here), texts under the separator sep, and the layout's minimums
+// (geometric). A bad input of a row that is not among rowNumbers leaves the
+// figures alone.
 TSolutionCuts SolutionCuts(const std::vector<TSolution>& solutions,
                                           const std::vector<int>& rowNumbers, CutList::TLineStates rows,
-                                          const CutList::TCutListSettings& settings, char sep);
+                                          const CutList::TCutListSettings& settings, char sep,
+                                          const CutList::TGeometricMinimums& geometric);
 
 } // namespace Duna::Solver

@@ -245,7 +245,7 @@ protected:
 
 TEST_F(CutListExample, DefaultsListTheCheckedRows)
 {
-    const TCutList list = MakeCutList(settings, lines, '.');
+    const TCutList list = MakeCutList(settings, lines, '.', {});
     EXPECT_TRUE(list.InputsOk());
     EXPECT_TRUE(list.Exportable());
     EXPECT_EQ(list.FrequencyText, "3.55");
@@ -261,7 +261,7 @@ TEST_F(CutListExample, MinimumAllowanceAndHalfWave)
 {
     settings.Allowance = "20";
     settings.Rows[2].MinimumLength = "30";
-    TCutList list = MakeCutList(settings, lines, '.');
+    TCutList list = MakeCutList(settings, lines, '.', {});
     ASSERT_EQ(list.Lines.size(), 2u);
     EXPECT_EQ(list.Lines[0].CutText, "6.728");
     EXPECT_EQ(CellTexts(list.Lines[1]), QStringList({"2", "RG-213 (сплошной ПЭ)", "0.66", "493.20", "1.3700", "1",
@@ -269,7 +269,7 @@ TEST_F(CutListExample, MinimumAllowanceAndHalfWave)
     // Half a wavelength on every line: row 2 (0.87, 48.490 m) now reaches 30 m
     // without a whole wavelength, and both lines turn alike.
     settings.HalfWaveToAll = true;
-    list = MakeCutList(settings, lines, '.');
+    list = MakeCutList(settings, lines, '.', {});
     EXPECT_EQ(list.Lines[0].DegreesText, "223.20");
     EXPECT_EQ(list.Lines[0].MetresText, "34.556");
     EXPECT_EQ(list.Lines[1].DegreesText, "313.20");
@@ -278,7 +278,7 @@ TEST_F(CutListExample, MinimumAllowanceAndHalfWave)
 
     settings.HalfWaveToAll = false;
     settings.Rows[1].MinimumLength = "500";
-    list = MakeCutList(settings, lines, '.');
+    list = MakeCutList(settings, lines, '.', {});
     EXPECT_FALSE(list.Lines[0].Reached);
     EXPECT_EQ(list.Lines[0].MetresText, "6.688");
     EXPECT_EQ(list.Lines[0].Note, "мин. длина не достигается и с 8 добавленными λ");
@@ -289,13 +289,13 @@ TEST_F(CutListExample, MinimumAllowanceAndHalfWave)
 TEST_F(CutListExample, FifteenMetresToElementOne)
 {
     settings.Rows[1].MinimumLength = "15";
-    TCutList list = MakeCutList(settings, lines, '.');
+    TCutList list = MakeCutList(settings, lines, '.', {});
     EXPECT_EQ(QStringList({list.Lines[0].WavelengthsText, list.Lines[0].DegreesText, list.Lines[0].MetresText,
                            list.Lines[0].FeetInchesText, list.Lines[0].AddedText}),
               QStringList({"1.1200", "403.20", "62.424", "204' 9 5/8\"", "1"}));
     EXPECT_EQ(list.Lines[1].MetresText, "20.622");
     settings.HalfWaveToAll = true;
-    list = MakeCutList(settings, lines, '.');
+    list = MakeCutList(settings, lines, '.', {});
     EXPECT_EQ(QStringList({list.Lines[0].MetresText, list.Lines[0].FeetInchesText, list.Lines[0].AddedText}),
               QStringList({"34.556", "113' 4 1/2\"", "0"}));
     EXPECT_EQ(QStringList({list.Lines[1].MetresText, list.Lines[1].FeetInchesText}),
@@ -307,7 +307,7 @@ TEST_F(CutListExample, OtherCableTakesTheTypedFactor)
     settings.Frequency = "7,1";
     settings.Rows[1] = {OtherCable(), "0,82", ""};
     lines[1].LineLen = 0.25L;
-    const TCutList list = MakeCutList(settings, lines, ',');
+    const TCutList list = MakeCutList(settings, lines, ',', {});
     ASSERT_TRUE(list.InputsOk());
     EXPECT_EQ(list.Lines[0].Cable, "другой");
     EXPECT_EQ(list.Lines[0].VfText, "0,82");
@@ -320,7 +320,7 @@ TEST_F(CutListExample, BadInputsGiveHintsAndNoNumbers)
 {
     settings.Rows[2] = {OtherCable(), "1.5", ""};
     settings.Rows[4].MinimumLength = "-3"; // an unchecked row's field is still checked
-    TCutList list = MakeCutList(settings, lines, '.');
+    TCutList list = MakeCutList(settings, lines, '.', {});
     EXPECT_EQ(list.Hints(), QStringList({"Строка 2: VF должен быть от 0.1 до 1.0",
                                          "Строка 4: Мин. длина не может быть отрицательной"}));
     ASSERT_EQ(list.Lines.size(), 2u);
@@ -331,7 +331,7 @@ TEST_F(CutListExample, BadInputsGiveHintsAndNoNumbers)
 
     settings = DefaultSettings('.');
     settings.Frequency = "0";
-    list = MakeCutList(settings, lines, '.');
+    list = MakeCutList(settings, lines, '.', {});
     EXPECT_EQ(list.Hints(), QStringList({"Частота должна быть больше 0"}));
     for (const TCutLine& line : list.Lines)
         EXPECT_FALSE(line.Computed);
@@ -341,7 +341,7 @@ TEST_F(CutListExample, BadInputsGiveHintsAndNoNumbers)
 TEST_F(CutListExample, NothingCheckedNothingToExport)
 {
     lines[1].Checked = lines[2].Checked = false;
-    const TCutList list = MakeCutList(settings, lines, '.');
+    const TCutList list = MakeCutList(settings, lines, '.', {});
     EXPECT_TRUE(list.InputsOk());
     EXPECT_FALSE(list.Exportable());
 }
@@ -351,7 +351,7 @@ TEST_F(CutListExample, ExportedTexts)
     settings.Allowance = "20";
     settings.Rows[2].MinimumLength = "30";
     settings.Rows[1] = {OtherCable(), "0.66", ""};
-    const TCutList list = MakeCutList(settings, lines, '.');
+    const TCutList list = MakeCutList(settings, lines, '.', {});
     EXPECT_EQ(ExportText(list), QString::fromUtf8("Длины отрезков\n"
                                                   "Частота 3.55 МГц, длина волны в свободном пространстве 84.449 м\n"
                                                   "Припуск на разъем 20 мм на каждый конец\n"
@@ -395,7 +395,7 @@ TEST_F(CutListExample, ACableOfAnotherImpedanceIsNoted)
         TLineStates rows = lines;
         rows[1].Z0 = c.rowZ0;
         rows[2].Z0 = 50;
-        const TCutList list = MakeCutList(s, rows, c.sep);
+        const TCutList list = MakeCutList(s, rows, c.sep, {});
         ASSERT_EQ(list.Lines.size(), 2u);
         EXPECT_EQ(list.Lines[0].Note, QString::fromUtf8(c.note));
         EXPECT_EQ(list.Lines[0].Z0Differs, *c.note != 0);
@@ -407,11 +407,11 @@ TEST_F(CutListExample, ACableOfAnotherImpedanceIsNoted)
     settings.Rows[1].Cable = *FindCable("Ленточная 450 Ом");
     settings.Rows[1].MinimumLength = "5000";
     lines[1].Z0 = 50;
-    TCutList list = MakeCutList(settings, lines, '.');
+    TCutList list = MakeCutList(settings, lines, '.', {});
     EXPECT_EQ(list.Lines[0].Note, "мин. длина не достигается и с 8 добавленными λ; "
                                   "Z0 в таблице 50 Ом, у кабеля 450 Ом: длина не для этого кабеля");
     settings.Frequency = "x";
-    list = MakeCutList(settings, lines, '.');
+    list = MakeCutList(settings, lines, '.', {});
     EXPECT_TRUE(list.Lines[0].Z0Differs);
     EXPECT_EQ(list.Lines[0].Note, "проверьте данные; Z0 в таблице 50 Ом, у кабеля 450 Ом: длина не для этого кабеля");
 }

@@ -100,7 +100,7 @@ TEST(SolutionCuts, TheCutListsWholeArithmeticPerSolution)
         SCOPED_TRACE(c.name);
         TCutListSettings settings = DefaultSettings(c.sep);
         c.change(settings);
-        const TSolutionCuts cuts = SolutionCuts(solutions, {1, 2}, rows, settings, c.sep);
+        const TSolutionCuts cuts = SolutionCuts(solutions, {1, 2}, rows, settings, c.sep, {});
         EXPECT_TRUE(cuts.Ok);
         EXPECT_EQ(cuts.Headers, c.headers);
         ASSERT_EQ(cuts.Cells.size(), 2u);
@@ -111,7 +111,7 @@ TEST(SolutionCuts, TheCutListsWholeArithmeticPerSolution)
         TLineStates taken = rows;
         taken[1] = {true, 0.3658L, 50};
         taken[2] = {true, 0.4812L, 50};
-        const TCutList list = MakeCutList(settings, taken, c.sep);
+        const TCutList list = MakeCutList(settings, taken, c.sep, {});
         ASSERT_EQ(cuts.Lines[0].size(), 2u);
         for (size_t i = 0; i < 2; ++i) {
             EXPECT_EQ(cuts.Lines[0][i].MetresText, list.Lines[i].MetresText);
@@ -121,7 +121,7 @@ TEST(SolutionCuts, TheCutListsWholeArithmeticPerSolution)
 
     TCutListSettings bad = DefaultSettings('.');
     bad.Rows[2].MinimumLength = "-1";
-    const TSolutionCuts cuts = SolutionCuts(solutions, {1, 2}, rows, bad, '.');
+    const TSolutionCuts cuts = SolutionCuts(solutions, {1, 2}, rows, bad, '.', {});
     EXPECT_FALSE(cuts.Ok);
     EXPECT_EQ(cuts.Hints, QStringList({"Строка 2: Мин. длина не может быть отрицательной"}));
 }

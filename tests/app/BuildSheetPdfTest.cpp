@@ -1,0 +1,104 @@
+// The build sheet as PDF, made headless: from the menu for the open design
+// and from the program's --build-sheet; its text, read back with pdftotext,
+// holds the lengths to cut. Bad arguments and files are status 2.
+#include "FormFixture.h"
+
+#include "buildsheet/BuildSheetCommands.h"
+#include "design/DesignFile.h"
+#include "design/DesignWindow.h"
+#include "geometry/ArrayGeometry.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace Duna;
+
+namespace {
+
+// The four-square at 3.55 MHz, quarter-wave lines that must grow a whole
+// wavelength to reach the corners: 69.670 m each.
+Design::TDesign FourSquare()
+{
+    Design::TDesign d;
+    d.Separator = '.';
+    d.CurrentMode = true;
+    const char* phases[] = {"0", "-90", "-90", "-180"};
+    for (int r = 1; r <= 4; ++r) {
+        d.Rows[r] = {QStringLiteral("1"), QString::fromLatin1(phases[r - 1]), QStringLiteral("36"), QStringLiteral("0"),
+                     QStringLiteral("50"), true};
+        d.Rows[r].LineLen = 0.25L;
+    }
+    Geometry::TFaults faults;
+    d.Geometry.Present = true;
+    d.Geometry = *Geometry::WithPreset(d.Geometry, Geometry::TPreset::FourSquare, d.CutListSettings.Frequency, '.', faults);
+    d.DriveSettings = Geometry::WithImpedances(
+        d.DriveSettings, Geometry::ComputeImpedances(d.Geometry, d.CutListSettings.Frequency, '.').Z, '.');
+    return d;
+}
+
+// The PDF's text, pages in order; empty when it does not read.
+QString PdfText(const QString& path)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils, tools/setup.sh) is needed";
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int Pages(const QString& text) { return int(text.count(QLatin1Char('\f'))); }
+
+class BuildSheetPdfTest : public FormFixture {};
+
+TEST_F(BuildSheetPdfTest, FromTheMenuForTheOpenDesign)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("square.duna"));
+    ASSERT_TRUE(Design::WriteDesignFile(design, FourSquare()).Ok());
+    ASSERT_TRUE(OpenDesignFile(*form, design));
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    ui.SaveAsAnswers = {pdf};
+    form->SaveBuildSheet->trigger();
+    ASSERT_EQ(ui.SaveAsDialogs.size(), 1);
+    EXPECT_TRUE(ui.SaveAsDialogs[0].startsWith(QStringLiteral("square — лист сборки.pdf|"))) << ui.SaveAsDialogs[0].toStdString();
+    EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
+    const QString text = PdfText(pdf);
+    EXPECT_EQ(Pages(text), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Лист сборки: square"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("69.670")), 8) << text.toStdString(); // metres and to cut, four lines
+    EXPECT_TRUE(text.contains(QStringLiteral("пеленг 45.0°"))) << text.toStdString();
+}
+
+TEST_F(BuildSheetPdfTest, CommandWritesThePdfOrSaysWhyNot)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("square.duna"));
+    ASSERT_TRUE(Design::WriteDesignFile(design, FourSquare()).Ok());
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    EXPECT_EQ(BuildSheetCommand({design, pdf}), 0);
+    EXPECT_EQ(PdfText(pdf).count(QStringLiteral("69.670")), 8);
+
+    QFile junk(dir.filePath(QStringLiteral("junk.duna")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a design");
+    junk.close();
+    struct Row {
+        const char* Name;
+        QStringList Args;
+    };
+    const Row rows[] = {
+        {"NoOutput", {design}},
+        {"NotADesign", {junk.fileName(), dir.filePath(QStringLiteral("b.pdf"))}},
+        {"MissingDesign", {dir.filePath(QStringLiteral("none.duna")), dir.filePath(QStringLiteral("c.pdf"))}},
+        {"OutputUnwritable", {design, dir.filePath(QStringLiteral("no/such/dir/d.pdf"))}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(BuildSheetCommand(row.Args), 2);
+    }
+}
+
+} // namespace
