@@ -1,5 +1,7 @@
 #include "Pattern.h"
 
+#include "GoldenSection.h"
+
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -32,25 +34,7 @@ double Wrap(double phi)
 template <class F>
 double GoldenMax(const F& f, double a, double b)
 {
-    const double r = 0.5 * (std::sqrt(5.0) - 1.0);
-    double c = b - r * (b - a), d = a + r * (b - a);
-    double fc = f(c), fd = f(d);
-    while (b - a > 1e-12) {
-        if (fc >= fd) {
-            b = d;
-            d = c;
-            fd = fc;
-            c = b - r * (b - a);
-            fc = f(c);
-        } else {
-            a = c;
-            c = d;
-            fc = fd;
-            d = a + r * (b - a);
-            fd = f(d);
-        }
-    }
-    return 0.5 * (a + b);
+    return GoldenSectionMax(f, a, b, 1e-12);
 }
 
 // The best of f over [a, b] sampled at n + 1 points, then refined; the ends

@@ -1,5 +1,7 @@
 #include "RealGround.h"
 
+#include "GoldenSection.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -27,27 +29,9 @@ constexpr double Tolerance = 1e-11;
 template <class F>
 double GoldenMax(const F& f, double a, double b)
 {
-    const double lo = a, hi = b;
-    const double r = 0.5 * (std::sqrt(5.0) - 1.0);
-    double c = b - r * (b - a), d = a + r * (b - a);
-    double fc = f(c), fd = f(d);
-    while (b - a > Tolerance) {
-        if (fc >= fd) {
-            b = d;
-            d = c;
-            fd = fc;
-            c = b - r * (b - a);
-            fc = f(c);
-        } else {
-            a = c;
-            c = d;
-            fc = fd;
-            d = a + r * (b - a);
-            fd = f(d);
-        }
-    }
-    double x = 0.5 * (a + b), best = f(x);
-    for (double end : {lo, hi})
+    double x = GoldenSectionMax(f, a, b, Tolerance);
+    double best = f(x);
+    for (double end : {a, b})
         if (const double v = f(end); v > best) {
             best = v;
             x = end;

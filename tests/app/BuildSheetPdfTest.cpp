@@ -2,6 +2,7 @@
 // and from the program's --build-sheet; its text, read back with pdftotext,
 // holds the lengths to cut. Bad arguments and files are status 2.
 #include "FormFixture.h"
+#include "FourSquareDesign.h"
 
 #include "buildsheet/BuildSheetCommands.h"
 #include "design/DesignFile.h"
@@ -16,27 +17,6 @@
 using namespace Duna;
 
 namespace {
-
-// The four-square at 3.55 MHz, quarter-wave lines that must grow a whole
-// wavelength to reach the corners: 69.670 m each.
-Design::TDesign FourSquare()
-{
-    Design::TDesign d;
-    d.Separator = '.';
-    d.CurrentMode = true;
-    const char* phases[] = {"0", "-90", "-90", "-180"};
-    for (int r = 1; r <= 4; ++r) {
-        d.Rows[r] = {QStringLiteral("1"), QString::fromLatin1(phases[r - 1]), QStringLiteral("36"), QStringLiteral("0"),
-                     QStringLiteral("50"), true};
-        d.Rows[r].LineLen = 0.25L;
-    }
-    Geometry::TFaults faults;
-    d.Geometry.Present = true;
-    d.Geometry = *Geometry::WithPreset(d.Geometry, Geometry::TPreset::FourSquare, d.CutListSettings.Frequency, '.', faults);
-    d.DriveSettings = Geometry::WithImpedances(
-        d.DriveSettings, Geometry::ComputeImpedances(d.Geometry, d.CutListSettings.Frequency, '.').Z, '.');
-    return d;
-}
 
 // The PDF's text, pages in order; empty when it does not read.
 QString PdfText(const QString& path)
@@ -57,7 +37,7 @@ TEST_F(BuildSheetPdfTest, FromTheMenuForTheOpenDesign)
 {
     QTemporaryDir dir;
     const QString design = dir.filePath(QStringLiteral("square.duna"));
-    ASSERT_TRUE(Design::WriteDesignFile(design, FourSquare()).Ok());
+    ASSERT_TRUE(Design::WriteDesignFile(design, FourSquareDesign()).Ok());
     ASSERT_TRUE(OpenDesignFile(*form, design));
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     ui.SaveAsAnswers = {pdf};
@@ -76,7 +56,7 @@ TEST_F(BuildSheetPdfTest, CommandWritesThePdfOrSaysWhyNot)
 {
     QTemporaryDir dir;
     const QString design = dir.filePath(QStringLiteral("square.duna"));
-    ASSERT_TRUE(Design::WriteDesignFile(design, FourSquare()).Ok());
+    ASSERT_TRUE(Design::WriteDesignFile(design, FourSquareDesign()).Ok());
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
     EXPECT_EQ(BuildSheetCommand({design, pdf}), 0);
     EXPECT_EQ(PdfText(pdf).count(QStringLiteral("69.670")), 8);

@@ -2,6 +2,7 @@
 // junction to its element plus the slack unless a minimum is typed, and a
 // junction or slack that does not read is the user's one line.
 #include "CliRun.h"
+#include "FourSquareDesign.h"
 
 #include "design/DesignFile.h"
 #include "geometry/ArrayGeometry.h"
@@ -14,27 +15,6 @@
 #include <functional>
 
 namespace {
-
-// The four-square at 3.55 MHz in metres, every row's line a quarter wave
-// of RG-213 (13.934 m; the corners stand 14.928 m from the centre).
-Duna::Design::TDesign FourSquare()
-{
-    Duna::Design::TDesign d;
-    d.Separator = '.';
-    d.CurrentMode = true;
-    const char* phases[] = {"0", "-90", "-90", "-180"};
-    for (int r = 1; r <= 4; ++r) {
-        d.Rows[r] = {QStringLiteral("1"), QString::fromLatin1(phases[r - 1]), QStringLiteral("36"), QStringLiteral("0"),
-                     QStringLiteral("50"), true};
-        d.Rows[r].LineLen = 0.25L;
-    }
-    d.CutListSettings = Duna::CutList::DefaultSettings('.');
-    Duna::Geometry::TFaults faults;
-    d.Geometry.Present = true;
-    d.Geometry = *Duna::Geometry::WithPreset(d.Geometry, Duna::Geometry::TPreset::FourSquare, QStringLiteral("3.55"),
-                                             '.', faults);
-    return d;
-}
 
 TEST(CliReach, CutListLinesReachTheirElements)
 {
@@ -61,7 +41,7 @@ TEST(CliReach, CutListLinesReachTheirElements)
         SCOPED_TRACE(row.Name);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("square.duna"));
-        Duna::Design::TDesign d = FourSquare();
+        Duna::Design::TDesign d = FourSquareDesign(false);
         row.Change(d);
         ASSERT_TRUE(Duna::Design::WriteDesignFile(path, d).Ok());
         QStringList args{QStringLiteral("cutlist"), QStringLiteral("--format"), QStringLiteral("json")};
@@ -82,7 +62,7 @@ TEST(CliReach, BadSlackIsOneLineUnlessEveryRowHasItsMinimum)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("square.duna"));
-    Duna::Design::TDesign d = FourSquare();
+    Duna::Design::TDesign d = FourSquareDesign(false);
     d.Geometry.SlackM = QStringLiteral("lots");
     ASSERT_TRUE(Duna::Design::WriteDesignFile(path, d).Ok());
     for (const char* command : {"cutlist", "analyze"}) {

@@ -2,6 +2,7 @@
 // reach the corners, the junction in the centre, the beam's compass bearing;
 // and a design without a layout, which has no top view.
 #include "buildsheet/BuildSheet.h"
+#include "FourSquareDesign.h"
 
 #include "geometry/ArrayGeometry.h"
 
@@ -11,28 +12,9 @@ using namespace Duna;
 
 namespace {
 
-Design::TDesign FourSquare()
-{
-    Design::TDesign d;
-    d.Separator = '.';
-    d.CurrentMode = true;
-    const char* phases[] = {"0", "-90", "-90", "-180"};
-    for (int r = 1; r <= 4; ++r) {
-        d.Rows[r] = {QStringLiteral("1"), QString::fromLatin1(phases[r - 1]), QStringLiteral("36"), QStringLiteral("0"),
-                     QStringLiteral("50"), true};
-        d.Rows[r].LineLen = 0.25L;
-    }
-    Geometry::TFaults faults;
-    d.Geometry.Present = true;
-    d.Geometry = *Geometry::WithPreset(d.Geometry, Geometry::TPreset::FourSquare, d.CutListSettings.Frequency, '.', faults);
-    d.DriveSettings = Geometry::WithImpedances(
-        d.DriveSettings, Geometry::ComputeImpedances(d.Geometry, d.CutListSettings.Frequency, '.').Z, '.');
-    return d;
-}
-
 TEST(BuildSheet, FourSquareLinesReachTheCorners)
 {
-    const BuildSheet::TSheet s = BuildSheet::MakeSheet(FourSquare(), QStringLiteral("square"), QDate(2026, 12, 18));
+    const BuildSheet::TSheet s = BuildSheet::MakeSheet(FourSquareDesign(), QStringLiteral("square"), QDate(2026, 12, 18));
     EXPECT_EQ(s.Title, QStringLiteral("Лист сборки: square"));
     EXPECT_EQ(s.Date, QStringLiteral("18.12.2026"));
     ASSERT_EQ(s.Table.Rows.size(), 4u);
@@ -59,7 +41,7 @@ TEST(BuildSheet, FourSquareLinesReachTheCorners)
 
 TEST(BuildSheet, NoLayoutNoTopView)
 {
-    Design::TDesign d = FourSquare();
+    Design::TDesign d = FourSquareDesign();
     d.Geometry.Present = false;
     const BuildSheet::TSheet s = BuildSheet::MakeSheet(d, QStringLiteral("x"), QDate(2026, 1, 2));
     EXPECT_EQ(s.Date, QStringLiteral("02.01.2026"));
