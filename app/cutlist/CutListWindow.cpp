@@ -270,7 +270,10 @@ void CutListWindow::ShowList()
         MarkField(MinimumEdits[r], m_list.MinimumHint[r]);
         // The layout's minimum stands in the empty cell without becoming
         // typed text: typing a minimum overrides it.
-        const QString geometric = GeometricMinimumText(m_geometric[r], Platform::DecimalSeparator());
+        // Without a layout the empty cell says there is no minimum, as always.
+        QString geometric = GeometricMinimumText(m_geometric[r], Platform::DecimalSeparator());
+        if (geometric.isEmpty())
+            geometric = QStringLiteral("нет");
         MinimumEdits[r]->setPlaceholderText(geometric);
         // Wide enough to read it whole; it stays so rather than jumping.
         const int room = MinimumEdits[r]->fontMetrics().horizontalAdvance(geometric) + 16;

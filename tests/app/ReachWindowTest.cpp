@@ -46,6 +46,15 @@ protected:
     TGeometryWindow* geometry = nullptr;
 };
 
+TEST_P(ReachWindowTest, WithoutALayoutTheEmptyCellSaysThereIsNoMinimum)
+{
+    form->CutList->trigger();
+    QCoreApplication::processEvents();
+    cut = FindCutListWindow(*form);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(Placeholders(), QStringList({"нет", "нет", "нет", "нет"}));
+}
+
 TEST_P(ReachWindowTest, LayoutsMinimumShownNotTyped)
 {
     Open();
