@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -169,6 +171,12 @@ public:
             return false;
         probe.close();
         return ShowHelpContents(parent, helpFile) != nullptr;
+    }
+
+    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override
+    {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
     }
 };
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace Platform {
@@ -50,6 +51,9 @@ public:
     // file is missing or unreadable); nothing has been shown then, and the
     // caller tells the user.
     virtual bool ShowHelp(QWidget* parent, const QString& helpFile) = 0;
+    // Let the user choose and set up the printer. False: cancelled, nothing
+    // to print.
+    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The interface in force (the real one unless a test installed another).

@@ -13,7 +13,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <iostream>
@@ -38,8 +37,7 @@ BuildSheet::TSheet SheetOf(const TForm1& form)
 void TForm1::PrintBuildSheetClick(QObject*)
 {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!Platform::Ui().SetUpPrinter(this, printer))
         return;
     PaintBuildSheet(SheetOf(*this), printer);
 }

@@ -143,6 +143,10 @@ void PaintBuildSheet(const BuildSheet::TSheet& s, QPagedPaintDevice& device)
     w.Text(QStringLiteral("Точка соединения"), 12, true);
     for (const QString& line : s.JunctionLines)
         w.Text(line, 10);
+    if (!s.Relays.Rows.empty()) {
+        w.Text(QStringLiteral("Реле: куда идёт каждая линия в каждом направлении"), 12, true);
+        w.Table(s.Relays);
+    }
 
     device.newPage();
     TPageWriter second(p, page);

@@ -2,6 +2,7 @@
 
 #include "array/Bearing.h"
 #include "cutlist/CutList.h"
+#include "feedsystem/Directions.h"
 #include "feedsystem/FeedSystemSetup.h"
 #include "feedsystem/LMatch.h"
 #include "geometry/ArrayGeometry.h"
@@ -146,6 +147,28 @@ void AddJunction(const Design::TDesign& d, TSheet& s)
                                .arg(PartText(a.Match.Solutions[k].Series, sep), PartText(a.Match.Solutions[k].Shunt, sep));
 }
 
+// One row per direction: its beam's compass bearing, then the element each
+// line is switched to. Only for a layout a preset placed, whose directions
+// are known.
+void AddRelays(const Design::TDesign& d, TSheet& s)
+{
+    if (!d.Geometry.Present || d.Geometry.Preset == Design::TPresetKind::None)
+        return;
+    const FeedSystem::TDirections directions = FeedSystem::AnalyseDirections(d);
+    if (!directions.Ok() || directions.Directions.empty())
+        return;
+    s.Relays.Header << QStringLiteral("Луч, пеленг °");
+    for (const int row : directions.Rows)
+        s.Relays.Header << QStringLiteral("Линия %1 → элемент").arg(row);
+    for (const FeedSystem::TDirectionRow& r : directions.Directions) {
+        QStringList cells;
+        cells << (r.DesignBearingDeg ? Num(*r.DesignBearingDeg, 1, d.Separator) : QStringLiteral("—"));
+        for (const int element : r.ElementOfLine)
+            cells << QString::number(element);
+        s.Relays.Rows.push_back(cells);
+    }
+}
+
 } // namespace
 
 TSheet MakeSheet(const Design::TDesign& design, const QString& name, const QDate& date)
@@ -158,6 +181,7 @@ TSheet MakeSheet(const Design::TDesign& design, const QString& name, const QDate
     AddLayout(design, s);
     AddPattern(design, s);
     AddJunction(design, s);
+    AddRelays(design, s);
     return s;
 }
 

@@ -1,7 +1,8 @@
 // What a builder takes outside, as texts and numbers: the design's name and
 // date, the table, the layout seen from above with the junction, the
 // azimuth pattern, each line's cable and length to cut, and the junction's
-// impedance with the parts of the L-network that matches it to 50 ohms.
+// impedance with the parts of the L-network that matches it to 50 ohms,
+// and for a switchable array the relay map of each beam direction.
 // The window prints it and the command line writes it as PDF; both paint
 // this one content.
 #pragma once
@@ -42,6 +43,9 @@ struct TSheet {
     QStringList PatternFigures; // each naming its reference
     // The junction at f0 and the matching network; or why not.
     QStringList JunctionLines;
+    // A switchable array's relay map: per beam direction of the preset that
+    // placed the layout, which element each line goes to; empty otherwise.
+    TTable Relays;
 };
 
 // name: the design's name (its file's base name); date: the day printed.

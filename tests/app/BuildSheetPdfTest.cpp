@@ -10,6 +10,7 @@
 #include "geometry/ArrayGeometry.h"
 
 #include <QAction>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -50,6 +51,25 @@ TEST_F(BuildSheetPdfTest, FromTheMenuForTheOpenDesign)
     EXPECT_TRUE(text.contains(QStringLiteral("Лист сборки: square"))) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("69.670")), 8) << text.toStdString(); // metres and to cut, four lines
     EXPECT_TRUE(text.contains(QStringLiteral("пеленг 45.0°"))) << text.toStdString();
+}
+
+TEST_F(BuildSheetPdfTest, PrintingGoesToThePrinterChosenOrNowhere)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("square.duna"));
+    ASSERT_TRUE(Design::WriteDesignFile(design, FourSquareDesign()).Ok());
+    ASSERT_TRUE(OpenDesignFile(*form, design));
+    // Cancelled: nothing printed.
+    form->PrintBuildSheet->trigger();
+    EXPECT_EQ(ui.PrinterDialogs, 1);
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    // A printer chosen: the same sheet on it.
+    ui.PrintToPdf = dir.filePath(QStringLiteral("printed.pdf"));
+    form->PrintBuildSheet->trigger();
+    EXPECT_EQ(ui.PrinterDialogs, 2);
+    const QString text = PdfText(ui.PrintToPdf);
+    EXPECT_EQ(Pages(text), 2) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("69.670")), 8) << text.toStdString();
 }
 
 TEST_F(BuildSheetPdfTest, CommandWritesThePdfOrSaysWhyNot)

@@ -39,6 +39,31 @@ TEST(BuildSheet, FourSquareLinesReachTheCorners)
     EXPECT_TRUE(s.JunctionLines[0].startsWith(QStringLiteral("Zj = "))) << s.JunctionLines[0].toStdString();
 }
 
+TEST(BuildSheet, RelayMapForEachDirectionOfThePreset)
+{
+    Design::TDesign d = FourSquareDesign();
+    // Placed by hand, not by the preset: no directions known, no map.
+    EXPECT_TRUE(BuildSheet::MakeSheet(d, QStringLiteral("x"), QDate(2026, 1, 2)).Relays.Rows.empty());
+
+    d.Geometry.Preset = Design::TPresetKind::FourSquare;
+    const BuildSheet::TSheet s = BuildSheet::MakeSheet(d, QStringLiteral("x"), QDate(2026, 1, 2));
+    EXPECT_EQ(s.Relays.Header, QStringList({"Луч, пеленг °", "Линия 1 → элемент", "Линия 2 → элемент",
+                                            "Линия 3 → элемент", "Линия 4 → элемент"}));
+    ASSERT_EQ(s.Relays.Rows.size(), 4u);
+    QStringList bearings;
+    for (const QStringList& row : s.Relays.Rows) {
+        ASSERT_EQ(row.size(), 5);
+        bearings << row[0];
+        QStringList elements = row.mid(1);
+        elements.sort();
+        EXPECT_EQ(elements, QStringList({"1", "2", "3", "4"})) << row.join(' ').toStdString(); // every element once
+    }
+    bearings.sort();
+    EXPECT_EQ(bearings, QStringList({"135.0", "225.0", "315.0", "45.0"}));
+    // The direction the table is set for switches each line to its own row's element.
+    EXPECT_EQ(s.Relays.Rows[0], QStringList({"45.0", "1", "2", "3", "4"}));
+}
+
 TEST(BuildSheet, NoLayoutNoTopView)
 {
     Design::TDesign d = FourSquareDesign();

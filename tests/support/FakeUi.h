@@ -4,6 +4,7 @@
 
 #include "Ui.h"
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
@@ -80,8 +81,22 @@ public:
         return !HelpFails;
     }
 
+    // The scripted print dialog prints into a PDF file, or is cancelled
+    // when no file is named.
+    bool SetUpPrinter(QWidget*, QPrinter& printer) override
+    {
+        ++PrinterDialogs;
+        if (PrintToPdf.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PrintToPdf);
+        return true;
+    }
+
     QStringList Messages;
     QStringList Questions;
+    int PrinterDialogs = 0;
+    QString PrintToPdf;
     std::deque<bool> QuestionAnswers;
 
     // The next scripted answer; a dialog nobody scripted is cancelled.
