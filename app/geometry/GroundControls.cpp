@@ -93,9 +93,11 @@ void TGroundPanel::ShowSettings()
 {
     const Design::TGeometrySettings& g = m_form.SideSettings().Geometry;
     Choice->setCurrentIndex(static_cast<int>(g.Ground));
-    Eps->setText(g.GroundEps);
-    Sigma->setText(g.GroundSigma);
+    // A class names its own values in the choice; the boxes show the typed
+    // ones only when they are in force, not stale ones beside a class.
     const bool typed = g.Ground == Design::TGroundKind::Typed;
+    Eps->setText(typed ? g.GroundEps : QString());
+    Sigma->setText(typed ? g.GroundSigma : QString());
     Eps->setEnabled(typed);
     Sigma->setEnabled(typed);
 }

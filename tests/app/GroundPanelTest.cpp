@@ -56,6 +56,9 @@ TEST_P(GroundPanelTest, FourSquareOverAverageGround)
     EXPECT_EQ(g->ElevationRange->text(), N("7.774 – 47.449"));
     EXPECT_EQ(g->FrontToBack->text(), N("22.00"));
     EXPECT_TRUE(g->Status->text().isEmpty()) << g->Status->text().toStdString();
+    // A class names its values itself: no stale typed ones beside it.
+    EXPECT_TRUE(g->Eps->text().isEmpty());
+    EXPECT_TRUE(g->Sigma->text().isEmpty());
 
     // A typed ground: its texts go to the design as typed; a bad one says so
     // and leaves no figures.
@@ -69,6 +72,12 @@ TEST_P(GroundPanelTest, FourSquareOverAverageGround)
     Type(g->Sigma, "5");
     EXPECT_NE(g->Takeoff->text(), "—"); // figures back
     EXPECT_TRUE(g->Status->text().isEmpty());
+    // Back to a class: the boxes empty, the typed values kept for next time.
+    Choose(g->Choice, 4);
+    EXPECT_TRUE(g->Sigma->text().isEmpty());
+    EXPECT_EQ(form->SideSettings().Geometry.GroundSigma, "5");
+    Choose(g->Choice, 5);
+    EXPECT_EQ(g->Sigma->text(), "5");
     EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.join("|").toStdString();
 }
 
