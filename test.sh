@@ -2,7 +2,7 @@
 # Builds everything (program, tests, benchmark executable) and runs every
 # test through CTest, then builds the tests again with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs them there too. The benchmarks are
-# built but not run here (see README.md).
+# built but not run here (see docs/architecture.md).
 #
 # Exit status: 0 only when both builds succeeded and both test runs passed.
 set -uo pipefail
